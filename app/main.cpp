@@ -1,0 +1,24 @@
+#include <QApplication>
+#include <exception>
+#include <memory>
+
+#include "app/main_form.h"
+#include "platform/application.h"
+
+int main(int argc, char** argv) {
+  try {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Solvane"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Solvane"));
+    auto form = std::make_unique<TSolvaneForm>();
+    form->show();
+    const int result = QApplication::exec();
+    form.reset();
+    return result;
+  } catch (const std::exception& e) {
+    app::showException(e.what());
+  } catch (...) {
+    app::showException("Unknown error");
+  }
+  return 1;
+}

@@ -1,0 +1,341 @@
+#include "app/main_form.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QTimer>
+#include <QWidgetAction>
+
+#include "app/game_menu.h"
+#include "app/game_menu_panel.h"
+#include "app/table_view.h"
+#include "cards/card.h"
+#include "cards/deck.h"
+#include "engine/animator.h"
+#include "engine/card_table.h"
+#include "persist/stats_store.h"
+#include "platform/application.h"
+
+TSolvaneForm* SolvaneForm = nullptr;
+
+namespace {
+constexpr int MenuAllowance = 41;  // outer height the engine counts above the table area
+}
+
+TSolvaneForm::TSolvaneForm(QWidget* parent) : QMainWindow(parent) {
+  SolvaneForm = this;
+  setObjectName(QStringLiteral("SolvaneForm"));
+  setWindowTitle(QStringLiteral("Solvane"));
+  setWindowIcon(QIcon(QStringLiteral(":/art/SolvaneIcon.png")));
+  view_ = new TableView(this);
+  setCentralWidget(view_);
+  front_.canvas().onChange = [this](const TRect& r) {
+    if (!painting_) view_->update(r.left, r.top, r.width(), r.height());
+  };
+  buildMenu();
+  Timer = new QTimer(this);
+  Timer->setObjectName(QStringLiteral("Timer"));
+  Timer->setInterval(50);
+  connect(Timer, &QTimer::timeout, this, &TSolvaneForm::TimerTimer);
+  Timer->start();
+  app::setMinimizeHook([this] { showMinimized(); });
+  setMainWindow(this);
+  FormCreate();
+}
+
+TSolvaneForm::~TSolvaneForm() {
+  FormDestroy();
+  if (mainWindow() == this) setMainWindow(nullptr);
+  app::setMinimizeHook(nullptr);
+  if (SolvaneForm == this) SolvaneForm = nullptr;
+}
+
+QAction* TSolvaneForm::addItem(QMenu* menu, const char* name, const char* caption, void (TSolvaneForm::*handler)(),
+                               int shortcutKey) {
+  QAction* a = menu->addAction(QString::fromUtf8(caption));
+  a->setObjectName(QString::fromUtf8(name));
+  if (shortcutKey) a->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(shortcutKey)));
+  connect(a, &QAction::triggered, this, handler);
+  return a;
+}
+
+void TSolvaneForm::buildMenu() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName(QStringLiteral("MainMenu1"));
+
+  QMenu* game = bar->addMenu(QStringLiteral("&Game"));
+  game->setObjectName(QStringLiteral("GameMItm"));
+  addItem(game, "NewMItm", "&New Game", &TSolvaneForm::NewMItmClick, Qt::Key_N);
+  addItem(game, "RestartMItm", "&Restart Game", &TSolvaneForm::RestartMItmClick, Qt::Key_R);
+  addItem(game, "QuitMItm", "&Quit", &TSolvaneForm::QuitMItmClick);
+
+  QMenu* select = bar->addMenu(QStringLiteral("&Select Game"));
+  select->setObjectName(QStringLiteral("SelectMItm"));
+  for (size_t i = 0; i < gameMenuEntries.size(); ++i) {
+    QAction* a = new QAction(QString::fromUtf8(gameMenuEntries[i].caption), this);
+    a->setObjectName(QString::fromUtf8(gameMenuEntries[i].component));
+    a->setCheckable(true);
+    connect(a, &QAction::triggered, this, [this, a] {
+      a->setChecked(!a->isChecked());  // the command sets the check marks itself
+      SelectMItmClick(a);
+    });
+    GameMenuItems.push_back(a);
+  }
+  auto* panel = new QWidgetAction(select);
+  panel->setDefaultWidget(new GameMenuPanel(GameMenuItems, select));
+  select->addAction(panel);
+
+  QMenu* options = bar->addMenu(QStringLiteral("&Options"));
+  options->setObjectName(QStringLiteral("OptionsMItm"));
+  addItem(options, "UndoMItm", "Undo", &TSolvaneForm::UndoMItmClick, Qt::Key_Z);
+  addItem(options, "RedoMItm", "Redo", &TSolvaneForm::RedoMItmClick, Qt::Key_A);
+  QMenu* stats = options->addMenu(QStringLiteral("&Statistics"));
+  stats->menuAction()->setObjectName(QStringLiteral("StatsMItm"));
+  addItem(stats, "ThisStatsMItm", "For This Game", &TSolvaneForm::ThisStatsMItmClick);
+  addItem(stats, "AllStatsMItm", "For All Games", &TSolvaneForm::AllStatsMItmClick);
+  AutoMoveMItm = addItem(options, "AutoMoveMItm", "AutoMove Cards", &TSolvaneForm::AutoMoveMItmClick);
+  AutoMoveMItm->setCheckable(true);
+  addItem(options, "DesignMItm", "&Card Design", &TSolvaneForm::DesignMItmClick);
+  addItem(options, "SetNameMItm", "Set Player's Name", &TSolvaneForm::SetNameMItmClick);
+
+  QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+  help->setObjectName(QStringLiteral("HelpMItm"));
+  addItem(help, "ContentsMItm", "&Contents", &TSolvaneForm::ContentsMItmClick);
+  addItem(help, "HowMItm", "&How to Play...", &TSolvaneForm::HowMItmClick);
+  addItem(help, "AboutMItm", "&About Solvane", &TSolvaneForm::AboutMItmClick);
+}
+
+QAction* TSolvaneForm::findItem(const char* name) const {
+  return findChild<QAction*>(QString::fromUtf8(name));
+}
+
+int TSolvaneForm::Width() const { return view_->width(); }
+int TSolvaneForm::Height() const { return view_->height() + MenuAllowance; }
+int TSolvaneForm::Left() const { return x(); }
+int TSolvaneForm::Top() const { return y(); }
+
+void TSolvaneForm::setBounds(int left, int top, int width, int height) {
+  move(left, top);
+  const int extra = menuBar()->sizeHint().height();
+  resize(std::max(width, 50), std::max(height, 100) - MenuAllowance + extra);
+  // Offscreen and hidden windows apply the size at once; lay out the central
+  // view too so the table size is right before the first show.
+  view_->resize(std::max(width, 50), std::max(height, 100) - MenuAllowance);
+  // A hidden widget gets its resize event only when shown; lay out now.
+  if (!view_->isVisible()) FormResize();
+}
+
+void TSolvaneForm::FormCreate() {
+  firstShow_ = true;
+  view_->setAttribute(Qt::WA_OpaquePaintEvent);
+  view_->setMinimumSize(50, 100 - MenuAllowance);
+
+  cardTable = new CardTable(1, 64);
+  cardTable->tableWidth = Width();
+  cardTable->tableHeight = Height();
+  statsStore = new StatsStore;
+
+  setBounds(0, 0, 640, 480);
+
+  for (size_t i = 0; i < GameMenuItems.size(); ++i) GameMenuItems[i]->setData(static_cast<int>(i));
+
+  // Until settings are kept between runs, every start is a first run.
+  statsStore->clearAll();
+  cardTable->autoMoveOn = true;
+  cardTable->backDesign = 55;
+  cardTable->selectGame(PyramidGame);
+
+  emptyCard = new Card(EmptyCardRank, EmptyCardRank);
+  gapCard = new Card(GapCardRank, GapCardRank);
+
+  AutoMoveMItm->setChecked(cardTable->autoMoveOn);
+  if (cardTable->gameIndex >= 0) GameMenuItems[static_cast<size_t>(cardTable->gameIndex)]->setChecked(true);
+
+  cardTable->relayout(Width(), Height());
+  cardTable->newDeal();
+  cardTable->refresh();
+  countPlayed();
+}
+
+void TSolvaneForm::FormShow() {
+  if (!firstShow_) return;
+  firstShow_ = false;
+  // The player name dialog opens here once it exists.
+}
+
+void TSolvaneForm::FormResize() {
+  resizeFront();
+  if (cardTable) cardTable->relayout(Width(), Height());
+}
+
+void TSolvaneForm::resizeFront() {
+  front_.setSize(view_->width(), view_->height());
+  paintPending_ = true;
+}
+
+void TSolvaneForm::FormPaint() {
+  if (cardTable) {
+    cardTable->paint(front_.canvas());
+  } else {
+    front_.canvas().brushColor = clGreen;
+    front_.canvas().fillRect({0, 0, front_.width(), front_.height()});
+  }
+}
+
+void TSolvaneForm::flushPaint() {
+  if (!paintPending_) return;
+  painting_ = true;
+  FormPaint();
+  painting_ = false;
+  paintPending_ = false;
+}
+
+void TSolvaneForm::FormDestroy() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  if (!cardTable) return;
+  uncountUntouched();
+  cardTable->windowLeft = Left();
+  cardTable->windowTop = Top();
+  // The settings are written here once they are kept between runs.
+  cardTable->reset();
+  delete cardTable;
+  cardTable = nullptr;
+  delete emptyCard;
+  delete gapCard;
+  emptyCard = gapCard = nullptr;
+  delete statsStore;
+  statsStore = nullptr;
+}
+
+void TSolvaneForm::FormMouseDown(MouseButton button, unsigned shift, int x, int y) {
+  if (!cardTable || cardTable->drag) return;
+  if (shift & ssDouble) {
+    if (button == MouseButton::Left) {
+      cardTable->touched = true;
+      cardTable->doubleClick(x, y);
+      cardTable->runAutoMove();
+      cardTable->checkEnd(windowCanvas());
+    } else if (button == MouseButton::Right) {
+      cardTable->rightPress(x, y, shift & ssShift);
+    }
+    return;
+  }
+  switch (button) {
+    case MouseButton::Left: cardTable->leftPress(x, y); break;
+    case MouseButton::Right: cardTable->rightPress(x, y, shift & ssShift); break;
+    case MouseButton::Middle: cardTable->peek(x, y); break;
+  }
+}
+
+void TSolvaneForm::FormMouseMove(unsigned, int x, int y) {
+  if (cardTable) cardTable->dragTo(x, y);
+}
+
+void TSolvaneForm::FormMouseUp(MouseButton button, unsigned, int x, int y) {
+  if (!cardTable) return;
+  if (button == MouseButton::Left) {
+    cardTable->drop(x, y);
+    cardTable->touched = true;
+    cardTable->runAutoMove();
+    cardTable->checkEnd(windowCanvas());
+  } else {
+    invalidate();
+  }
+}
+
+void TSolvaneForm::FormKeyDown(int key) {
+  if (key == Qt::Key_Escape) app::minimize();
+}
+
+void TSolvaneForm::TimerTimer() {
+  if (cardTable && cardTable->animating) cardTable->animator->tick(windowCanvas());
+}
+
+void TSolvaneForm::NewMItmClick() {
+  if (!cardTable || cardTable->animating) return;
+  cardTable->deck->shuffle();
+  uncountUntouched();
+  cardTable->newDeal();
+  cardTable->refresh();
+  countPlayed();
+  cardTable->checkEnd(windowCanvas());
+}
+
+void TSolvaneForm::RestartMItmClick() {
+  if (!cardTable || cardTable->animating) return;
+  uncountUntouched();
+  cardTable->newDeal();
+  cardTable->refresh();
+  countPlayed();
+}
+
+void TSolvaneForm::QuitMItmClick() { app::terminate(); }
+
+void TSolvaneForm::SelectMItmClick(QAction* item) {
+  if (!cardTable || cardTable->animating || !item) return;
+  uncountUntouched();
+  const int index = item->data().toInt();
+  if (cardTable->gameIndex >= 0) GameMenuItems[static_cast<size_t>(cardTable->gameIndex)]->setChecked(false);
+  item->setChecked(true);
+  cardTable->selectGame(index);
+  cardTable->newDeal();
+  cardTable->refresh();
+  countPlayed();
+}
+
+void TSolvaneForm::UndoMItmClick() {
+  if (cardTable && !cardTable->animating) cardTable->undo();
+}
+
+void TSolvaneForm::RedoMItmClick() {
+  if (cardTable && !cardTable->animating) cardTable->redo();
+}
+
+void TSolvaneForm::AutoMoveMItmClick() {
+  if (!cardTable) return;
+  cardTable->autoMoveOn = !cardTable->autoMoveOn;
+  AutoMoveMItm->setChecked(cardTable->autoMoveOn);
+}
+
+// The dialogs these open arrive with their own work.
+void TSolvaneForm::ThisStatsMItmClick() {}
+void TSolvaneForm::AllStatsMItmClick() {}
+void TSolvaneForm::DesignMItmClick() {}
+void TSolvaneForm::SetNameMItmClick() {}
+void TSolvaneForm::AboutMItmClick() {}
+
+void TSolvaneForm::ContentsMItmClick() { app::helpContents(); }
+
+void TSolvaneForm::HowMItmClick() {
+  if (cardTable) app::helpJump(cardTable->helpKeyword);
+}
+
+void TSolvaneForm::invalidate() {
+  paintPending_ = true;
+  view_->update();
+}
+
+void TSolvaneForm::setCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
+
+void TSolvaneForm::setTimerEnabled(bool on) {
+  if (on) Timer->start();
+  else Timer->stop();
+}
+
+bool TSolvaneForm::timerEnabled() const { return Timer->isActive(); }
+
+void TSolvaneForm::showEvent(QShowEvent* e) {
+  QMainWindow::showEvent(e);
+  FormShow();
+}
+
+void TSolvaneForm::closeEvent(QCloseEvent* e) { e->accept(); }
+
+void TSolvaneForm::keyPressEvent(QKeyEvent* e) {
+  FormKeyDown(e->key());
+  QMainWindow::keyPressEvent(e);
+}

@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+
+// One physical card. Piles, moves and rules refer to cards; decks own them.
+struct Card {
+  std::int32_t rank = 0;  // 0 Ace .. 12 King; 16 and 17 for the special cards
+  std::int32_t suit = 0;  // 0 clubs, 1 diamonds, 2 hearts, 3 spades
+  std::int32_t faceDown = 0;
+  std::int32_t pileIndex = -1;
+  std::int32_t indexInPile = 0;
+  std::int32_t plannedPile = 0;
+
+  Card(int rank, int suit);
+  void reset();
+  bool isRed() const { return ((suit + 1) & 2) != 0; }
+};
+
+// True when other's rank is n below card's, wrapping from Ace to King.
+bool isRankBelow(const Card& card, const Card& other, int n);
+
+inline constexpr int EmptyCardRank = 16;
+inline constexpr int GapCardRank = 17;
+
+// The two program-wide special cards, created and freed with the main window.
+extern Card* emptyCard;
+extern Card* gapCard;

@@ -1,0 +1,234 @@
+#include "cards/card_renderer.h"
+
+#include <QImage>
+#include <algorithm>
+#include <array>
+
+#include "cards/card.h"
+#include "engine/card_table.h"
+#include "games/game_def.h"
+#include "platform/color.h"
+#include "platform/pictures.h"
+
+namespace {
+
+constexpr std::array<const char*, 13> BackNames{
+    "CowImage",      "LoveImage", "AcroImage",  "LipsImage",   "ZZTopImage", "SeaHorseImage", "FlagImage",
+    "Patt1Image",    "Patt2Image", "SwansImage", "LaunchImage", "BeachImage", "Patt3Image",
+};
+
+constexpr int GhostSpacing = 32;
+constexpr int GapCardSuit = 17;  // gapCard shows the shuffle picture
+
+bool isRealCard(const Card& card) { return card.rank >= 0 && card.rank <= 12 && card.suit >= 0 && card.suit <= 3; }
+
+}  // namespace
+
+CardRenderer::CardRenderer() = default;
+CardRenderer::~CardRenderer() = default;
+
+int CardRenderer::sizeClassFor(int width) {
+  if (width <= 54) return 0;
+  if (width <= 68) return 1;
+  if (width <= 87) return 2;
+  return 3;
+}
+
+const char* CardRenderer::stripName(int sizeClass) {
+  static constexpr std::array<const char*, SizeClassCount> names{"Cards8Image", "Cards10Image", "Cards12Image",
+                                                                 "Cards14Image"};
+  return names[static_cast<std::size_t>(std::clamp(sizeClass, 0, SizeClassCount - 1))];
+}
+
+const QImage& CardRenderer::designPicture(int backCode) {
+  if (backCode == ShuffleBackCode) return picture("ShuffleImage");
+  if (backCode < FirstBackCode || backCode > LastBackCode) backCode = FirstBackCode;
+  return picture(BackNames[static_cast<std::size_t>(backCode - FirstBackCode)]);
+}
+
+void CardRenderer::prepare(int width, int height, int backCode) {
+  if (prepared_ && (width != requestedWidth_ || height != requestedHeight_)) release();
+  if (prepared_) return;
+
+  requestedWidth_ = width;
+  requestedHeight_ = height;
+  sizeClass_ = sizeClassFor(width);
+  strip_ = std::make_unique<Bitmap>(picture(stripName(sizeClass_)));
+  width_ = std::max(width, MinWidth);
+  height_ = std::max(height, MinHeight);
+  cardRect_ = {0, 0, width_, height_};
+
+  for (int suit = 0; suit < 4; ++suit) {
+    for (int rank = 0; rank < 13; ++rank) {
+      bitmaps_[rank * 4 + suit] = renderRecord(faceRecord(faceRecordIndex(rank, suit)));
+    }
+  }
+  bitmaps_[ShuffleSlot] = renderPicture(picture("ShuffleImage"));
+  bitmaps_[EmptyMarkSlot] = renderRecord(faceRecord(EmptyMarkRecord));
+  bitmaps_[BackSlot] = renderPicture(designPicture(backCode));
+  prepared_ = true;
+  ++renderCount_;
+}
+
+void CardRenderer::release() {
+  for (auto& bitmap : bitmaps_) bitmap.reset();
+  strip_.reset();
+  prepared_ = false;
+}
+
+void CardRenderer::setBack(int backCode) {
+  if (!prepared_) return;  // the next prepare renders the back with the table's design
+  bitmaps_[BackSlot] = renderPicture(designPicture(backCode));
+}
+
+std::unique_ptr<Bitmap> CardRenderer::renderPicture(const QImage& art) const {
+  auto bitmap = std::make_unique<Bitmap>(width_, height_);
+  Canvas& canvas = bitmap->canvas();
+  canvas.brushColor = clWhite;
+  canvas.fillRect(cardRect_);
+  canvas.copyMode = CopyMode::SrcCopy;
+  canvas.stretchDraw(cardRect_, art);
+  return bitmap;
+}
+
+std::unique_ptr<Bitmap> CardRenderer::renderRecord(const FaceRecord& record) {
+  auto bitmap = std::make_unique<Bitmap>(width_, height_);
+  Canvas& canvas = bitmap->canvas();
+  canvas.brushColor = clWhite;
+  canvas.fillRect(cardRect_);
+  for (const FaceEntry& entry : record) {
+    if (entry.code == 0) break;
+    const FaceElement& element = faceElement(sizeClass_, entry.code);
+    switch (element.op) {
+      case GlyphOp: drawGlyph(canvas, element, entry); break;
+      case OutlineOp: drawOutline(canvas, element); break;
+      case FrameOp: drawFrame(canvas, element); break;
+      case GhostOp: drawGhosts(canvas, entry); break;
+      case PictureOp: drawPicture(canvas, entry); break;
+      default: break;
+    }
+  }
+  return bitmap;
+}
+
+void CardRenderer::drawGlyph(Canvas& canvas, const FaceElement& glyph, const FaceEntry& entry) {
+  if (!strip_ || strip_->image().isNull()) return;
+  // AND keeps the card where the glyph is white, so glyphs may overlap.
+  canvas.copyMode = CopyMode::SrcAnd;
+  canvas.copyRect(glyphDestination(glyph, entry.x, entry.y, width_, height_), strip_->canvas(), glyphSource(glyph));
+  canvas.copyMode = CopyMode::SrcCopy;
+}
+
+void CardRenderer::drawOutline(Canvas& canvas, const FaceElement& element) {
+  cornerX_ = element.p1 * width_ / 100;
+  cornerY_ = element.p2 * height_ / 100;
+  canvas.penColor = clBlack;
+  canvas.roundRectOutline(0, 0, width_, height_, cornerX_, cornerY_);
+  // The corners outside the outline become table green; paintFace ORs them
+  // onto the table, so they vanish there.
+  canvas.brushColor = clGreen;
+  canvas.floodFill(0, 0, clBlack);
+  canvas.floodFill(width_ - 1, 0, clBlack);
+  canvas.floodFill(0, height_ - 1, clBlack);
+  canvas.floodFill(width_ - 1, height_ - 1, clBlack);
+  canvas.brushColor = clWhite;
+}
+
+void CardRenderer::drawFrame(Canvas& canvas, const FaceElement& element) const {
+  canvas.penColor = clBlack;
+  canvas.brushColor = clWhite;
+  canvas.rectangle(element.p1 * width_ / 100, element.p2 * height_ / 100, element.p3 * width_ / 100,
+                   element.p4 * height_ / 100);
+}
+
+void CardRenderer::drawGhosts(Canvas& canvas, const FaceEntry& entry) const {
+  const QImage& ghost = picture("GhostImg");
+  if (ghost.isNull()) return;
+  const int cx = width_ / GhostSpacing, cy = height_ / GhostSpacing;
+  const int left = entry.x * width_ / 100 - GhostSpacing / 2 * cx - GhostSpacing / 2;
+  const int top = entry.y * height_ / 100 - GhostSpacing / 2 * cy - GhostSpacing / 2;
+  canvas.copyMode = CopyMode::SrcCopy;
+  for (int c = 0; c <= cx; ++c) {
+    for (int r = 0; r <= cy; ++r) {
+      canvas.stretchDraw(rectXYWH(left + GhostSpacing * c, top + GhostSpacing * r, ghost.width(), ghost.height()),
+                         ghost);
+    }
+  }
+}
+
+void CardRenderer::drawPicture(Canvas& canvas, const FaceEntry& entry) const {
+  const char* name = pictureName(entry.x);
+  if (!name) return;
+  TRect frame = pictureFrame(entry.x, width_, height_);
+  // Inside the frame's black outline.
+  frame = {frame.left + 1, frame.top + 1, frame.right - 1, frame.bottom - 1};
+  canvas.copyMode = CopyMode::SrcCopy;
+  canvas.stretchDraw(frame, picture(name));
+}
+
+void CardRenderer::paintAt(Canvas& canvas, int x, int y, int kind) {
+  switch (kind) {
+    case Back:
+      if (bitmaps_[BackSlot]) canvas.draw(x, y, *bitmaps_[BackSlot]);
+      break;
+    case EmptyMark:
+      if (bitmaps_[EmptyMarkSlot]) canvas.draw(x, y, *bitmaps_[EmptyMarkSlot]);
+      break;
+    case Clear:
+      canvas.brushColor = clGreen;
+      canvas.fillRect(rectXYWH(x, y, width_, height_));
+      break;
+    case Shuffle:
+      if (bitmaps_[ShuffleSlot]) canvas.draw(x, y, *bitmaps_[ShuffleSlot]);
+      break;
+    case Shape:
+      canvas.brushColor = clBlack;
+      canvas.penColor = clBlack;
+      canvas.roundRect(x, y, x + width_, y + height_, cornerX_, cornerY_);
+      break;
+    default:
+      break;
+  }
+}
+
+void CardRenderer::paintFace(Canvas& canvas, int x, int y, int slotIndex) {
+  const Bitmap* face = slot(slotIndex);
+  if (!face) return;
+  paintAt(canvas, x, y, Shape);
+  // black OR face is the face inside the outline; the green corners OR onto
+  // the table below.
+  canvas.copyMode = CopyMode::SrcPaint;
+  canvas.copyRect(rectXYWH(x, y, width_, height_), face->canvas(), cardRect_);
+  canvas.copyMode = CopyMode::SrcCopy;
+}
+
+TRect CardRenderer::zoomedRect(int x, int y, int sizeIndex) const {
+  const int zoomIndex = sizeIndex + ZoomStep;
+  if (sizeIndex < 0 || zoomIndex >= CardSizeCount) return {};
+  const CardSize big = scaledCardSize(zoomIndex);
+  if (big.width <= 0 || big.height <= 0) return {};
+  return rectXYWH(x - (big.width - width_) / 2, y - (big.height - height_) / 2, big.width, big.height);
+}
+
+void CardRenderer::paintCard(const Card* card, Canvas& canvas, int x, int y, int zoom) {
+  if (!card || !prepared_) return;
+  const bool gap = card->suit == GapCardSuit;
+  if (!gap && !isRealCard(*card)) return;  // emptyCard and anything unknown stay undrawn
+
+  if (zoom == 1 && cardTable) {
+    const TRect big = zoomedRect(x, y, cardTable->cardSizeIndex);
+    if (big.width() > 0) {
+      const int index = card->faceDown ? BackSlot : gap ? ShuffleSlot : card->rank * 4 + card->suit;
+      canvas.copyMode = CopyMode::SrcCopy;
+      canvas.stretchDraw(big, *bitmaps_[index]);
+      return;
+    }
+  }
+  if (card->faceDown) {
+    paintAt(canvas, x, y, Back);
+  } else if (gap) {
+    paintAt(canvas, x, y, Shuffle);
+  } else {
+    paintFace(canvas, x, y, card->rank * 4 + card->suit);
+  }
+}

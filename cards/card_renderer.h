@@ -1,0 +1,71 @@
+#pragma once
+#include <memory>
+
+#include "cards/face_layout.h"
+#include "platform/bitmap.h"
+#include "platform/rect.h"
+
+struct Card;
+
+// Renders the 52 faces, the back, the empty-pile mark and the shuffle card
+// once per card size and paints them onto a canvas.
+class CardRenderer {
+ public:
+  enum PaintKind { Back = 1, EmptyMark = 2, Clear = 3, Shuffle = 4, Shape = 6 };
+  static constexpr int ShuffleSlot = 104, EmptyMarkSlot = 105, BackSlot = 106, SlotCount = 107;
+  static constexpr int MinWidth = 39, MinHeight = 52;
+  // Back codes: 54 + the design's number (1..13); 68 names the shuffle picture.
+  static constexpr int FirstBackCode = 55, LastBackCode = 67, ShuffleBackCode = 68;
+  // The enlarged view uses the card size this many entries further on.
+  static constexpr int ZoomStep = 6;
+
+  CardRenderer();
+  ~CardRenderer();
+  CardRenderer(const CardRenderer&) = delete;
+  CardRenderer& operator=(const CardRenderer&) = delete;
+
+  void prepare(int width, int height, int backCode);
+  void release();
+  void setBack(int backCode);
+  void paintAt(Canvas& canvas, int x, int y, int kind);
+  void paintFace(Canvas& canvas, int x, int y, int slot);
+  // zoom 1 draws the card enlarged (the card table's size entry + ZoomStep).
+  void paintCard(const Card* card, Canvas& canvas, int x, int y, int zoom);
+  // The picture of a back design (backCode 55..67; 68 is the shuffle picture).
+  static const QImage& designPicture(int backCode);
+
+  // 0..3 by the requested card width; picks the glyph strip.
+  static int sizeClassFor(int width);
+  static const char* stripName(int sizeClass);
+  // Where the enlarged card at (x, y) goes for the given card size entry;
+  // an empty rectangle when that entry has no enlarged size.
+  TRect zoomedRect(int x, int y, int sizeIndex) const;
+
+  Bitmap* slot(int i) const { return i >= 0 && i < SlotCount ? bitmaps_[i].get() : nullptr; }
+  bool prepared() const { return prepared_; }
+  int sizeClass() const { return sizeClass_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  int cornerX() const { return cornerX_; }
+  int cornerY() const { return cornerY_; }
+  int renderCount() const { return renderCount_; }  // full renders so far
+
+ private:
+  std::unique_ptr<Bitmap> renderRecord(const FaceRecord& record);
+  std::unique_ptr<Bitmap> renderPicture(const QImage& picture) const;
+  void drawGlyph(Canvas& canvas, const FaceElement& glyph, const FaceEntry& entry);
+  void drawOutline(Canvas& canvas, const FaceElement& element);
+  void drawFrame(Canvas& canvas, const FaceElement& element) const;
+  void drawGhosts(Canvas& canvas, const FaceEntry& entry) const;
+  void drawPicture(Canvas& canvas, const FaceEntry& entry) const;
+
+  bool prepared_ = false;
+  TRect cardRect_{};
+  std::unique_ptr<Bitmap> strip_;  // the glyph strip of the current size class
+  int sizeClass_ = 1;
+  int cornerX_ = 0, cornerY_ = 0;
+  int width_ = 0, height_ = 0;
+  int requestedWidth_ = 0, requestedHeight_ = 0;  // the size prepare was asked for
+  int renderCount_ = 0;
+  std::unique_ptr<Bitmap> bitmaps_[SlotCount];
+};

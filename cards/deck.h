@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+struct Card;
+
+// The cards of one or two packs in dealing order. A 0-pack deck is an empty
+// container for cards owned elsewhere (see clearEntries).
+class Deck {
+ public:
+  // Builds the packs, seeds the generator with the clock and shuffles.
+  explicit Deck(int packs);
+  // The same, seeded with the given value instead of the clock.
+  Deck(int packs, std::uint32_t seed);
+  ~Deck();
+  Deck(const Deck&) = delete;
+  Deck& operator=(const Deck&) = delete;
+
+  void shuffle();
+  Card* deckFirst();
+  Card* deckNext();
+
+  int packs() const { return packs_; }
+  int size() const { return size_; }
+  // Room grows as needed, so a container can take a whole table of cards.
+  void setSize(int size) {
+    if (size > static_cast<int>(cards_.size())) cards_.resize(static_cast<size_t>(size), nullptr);
+    size_ = size < 0 ? 0 : size;
+  }
+  Card*& entry(int i) { return cards_[static_cast<size_t>(i)]; }
+  Card* entry(int i) const { return cards_[static_cast<size_t>(i)]; }
+  // Forgets every entry without deleting it, for a container of foreign cards.
+  void clearEntries();
+
+ private:
+  void build(int packs, std::optional<std::uint32_t> seed);
+  int packs_ = 0;
+  std::vector<Card*> cards_;
+  int next_ = 0;
+  int size_ = 0;
+};

@@ -1,0 +1,4 @@
+#include "cards/pile_factory.h"
+
+// Placeholder; the pile kinds replace it.
+Pile* makePile(char, int, int) { return nullptr; }

@@ -1,0 +1,38 @@
+#pragma once
+
+struct Card;
+struct Move;
+class Pile;
+class Canvas;
+
+// One queued card flight.
+struct Flight {
+  Pile* target = nullptr;
+  Pile* source = nullptr;
+  bool pending = true;
+  Card* card = nullptr;
+  Move* sprite = nullptr;  // the MoveCards step it plays; owned by the history
+  int destX = 0, destY = 0;
+  int stepsLeft = 0;
+};
+
+// The queue of card flights the timer plays, one at a time.
+class Animator {
+ public:
+  static constexpr int Capacity = 128;
+  Animator() = default;
+  ~Animator();
+  Animator(const Animator&) = delete;
+  Animator& operator=(const Animator&) = delete;
+
+  Move* enqueueChain(Canvas& canvas, Move* chain);
+  void enqueueStep(Canvas& canvas, Move* step);
+  void tick(Canvas& canvas);
+  void dequeue(Canvas& canvas);
+  void clear();
+
+  int capacity = Capacity;
+  int queued = 0;
+  Flight* ring[Capacity] = {};
+  int head = 0;
+};

@@ -1,0 +1,133 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "cards/card_sizes.h"
+#include "games/game_def.h"
+#include "platform/bitmap.h"
+#include "platform/rect.h"
+
+struct Card;
+struct Move;
+class Pile;
+class Deck;
+class CardRenderer;
+class History;
+class Animator;
+
+// The one controller of the game in progress: piles, decks, the table
+// picture, the drag, the history and the flights.
+class CardTable {
+ public:
+  CardTable(int deckCount, int pileCapacity);
+  ~CardTable();
+  CardTable(const CardTable&) = delete;
+  CardTable& operator=(const CardTable&) = delete;
+
+  // Game set-up, layout and painting.
+  bool selectGame(int index);
+  void newDeal();
+  void reset();
+  void relayout(int width, int height);
+  void refresh();
+  void redrawAll();
+  void paint(Canvas& canvas);
+  void drawScore(Canvas& canvas);
+  int addPile(Pile* pile);
+  Pile* pile(int index) const;
+  bool allIdle(int first, int last) const;
+  bool anyBusy(int first, int last) const { return !allIdle(first, last); }
+
+  // Redraw bookkeeping.
+  void computeOverlaps();
+  void addOverlaps(Pile* pile);
+  bool markAbove(const class IndexList& list);
+  void propagateDirty();
+  void drawDirty(Canvas& canvas);
+
+  // Mouse, drag and drop.
+  Card* cardAt(int x, int y) const;
+  Pile* pileAt(int x, int y, int from) const;
+  void leftPress(int x, int y);
+  void offerFlip(Pile* pile, Card* card);
+  void beginDragTop(int x, int y, Pile* pile, Card* card);
+  void beginDragRun(int x, int y, Pile* pile, Card* card);
+  void dragTo(int x, int y);
+  void drop(int x, int y);
+  void doubleClick(int x, int y);
+  void rightPress(int x, int y, bool shiftDown);
+  void peek(int x, int y);
+  void runAutoMove();
+  void checkEnd(Canvas& canvas);
+  void drawDragImage(Canvas& window);
+
+  // Undo and redo.
+  void undo();
+  void redo();
+
+  // Callback wrappers: null or 0 when the game has no such rule.
+  void callDeal();
+  Move* callClickMove(Card* card);
+  Move* callCheckDrop(Move* move);
+  Move* callAutoMove(Canvas& canvas);
+  int callIsWon();
+  void callAnnounceEnd(Canvas& canvas, int result);
+
+  // The window canvas, or the back buffer when there is no window.
+  Canvas& windowCanvas();
+  void invalidate();
+
+  int cardSizeIndex = 0;
+  int cardWidth = 51, cardHeight = 68;
+  int windowLeft = 0, windowTop = 0;
+  int tableWidth = 640, tableHeight = 521;
+  Bitmap backBuffer;
+  Bitmap rowStrip;
+  Bitmap columnStrip;
+  Bitmap columnScratch;
+  Bitmap rowScratch;
+  Move* drag = nullptr;
+  CardRenderer* renderer = nullptr;
+  bool animating = false;
+  Animator* animator = nullptr;
+  bool endAnnounced = false;
+  bool touched = false;
+  int pileCapacity = 64;
+  int pileCount = 0;
+  std::array<Pile*, MaxPiles> piles{};
+  std::array<Pile*, MaxPiles> drawOrder{};
+  int deckCount = 1;
+  int gameIndex = -1;
+  int backDesign = 55;
+  bool autoMoveOn = true;
+  GameCallbacks callbacks;
+  Deck* oneDeck = nullptr;
+  Deck* twoDecks = nullptr;
+  std::string gameName, helpKeyword;
+  int score = 0;
+  int initialScore = 0;
+  int scoreX = 0, scoreY = 0;
+  TRect scoreRect{};
+  Deck* deck = nullptr;
+  History* history = nullptr;
+  std::int16_t stockPile = -1;
+  std::int16_t wasteFirst = -1, wasteLast = -1;
+  std::int16_t reserveFirst = -1, reserveLast = -1;
+  std::int16_t tableauFirst = -1, tableauLast = -1;
+  std::int16_t foundationFirst = -1, foundationLast = -1;
+  std::int16_t turnCount = 1;
+  bool askName = true;
+  int player = 0;
+
+ private:
+  void deletePiles();
+  void fillGreen(Canvas& canvas);
+};
+
+// The one card table; null before the main window creates it.
+extern CardTable* cardTable;
+
+// Table green, the colour every erase uses.
+inline constexpr std::uint32_t TableGreen = 0x008000;

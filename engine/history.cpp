@@ -1,0 +1,48 @@
+#include "engine/history.h"
+
+#include "engine/move.h"
+
+History::~History() { clear(); }
+
+void History::freeStack(Move*& top) {
+  while (top) {
+    Move* older = top->older;
+    freeChain(top);
+    top = older;
+  }
+}
+
+bool History::push(Move* chain) {
+  if (!chain) return false;
+  freeStack(redoTop);
+  chain->older = undoTop;
+  undoTop = chain;
+  ++undoCount;
+  return true;
+}
+
+Move* History::popUndo() {
+  if (undoCount == 0 || !undoTop) return nullptr;
+  --undoCount;
+  Move* chain = undoTop;
+  undoTop = chain->older;
+  chain->older = redoTop;
+  redoTop = chain;
+  return chain;
+}
+
+Move* History::popRedo() {
+  if (!redoTop) return nullptr;
+  Move* chain = redoTop;
+  redoTop = chain->older;
+  chain->older = undoTop;
+  undoTop = chain;
+  ++undoCount;
+  return chain;
+}
+
+void History::clear() {
+  freeStack(undoTop);
+  freeStack(redoTop);
+  undoCount = 0;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+struct Move;
+
+// The undo and redo stacks of the deal in progress; owns every chain on them.
+class History {
+ public:
+  History() = default;
+  ~History();
+  History(const History&) = delete;
+  History& operator=(const History&) = delete;
+
+  bool push(Move* chain);
+  Move* popUndo();
+  Move* popRedo();
+  void clear();
+
+  int undoCount = 0;
+  Move* undoTop = nullptr;
+  Move* redoTop = nullptr;
+
+ private:
+  static void freeStack(Move*& top);
+};

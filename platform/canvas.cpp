@@ -1,0 +1,178 @@
+#include "platform/canvas.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <vector>
+
+#include "platform/bitmap.h"
+
+namespace {
+
+QColor qcolor(TColor c) { return QColor::fromRgb(toArgb(c)); }
+
+QPainter::CompositionMode composition(CopyMode mode) {
+  switch (mode) {
+    case CopyMode::SrcAnd: return QPainter::RasterOp_SourceAndDestination;
+    case CopyMode::SrcPaint: return QPainter::RasterOp_SourceOrDestination;
+    case CopyMode::SrcCopy: break;
+  }
+  return QPainter::CompositionMode_Source;
+}
+
+QPainterPath roundedPath(int l, int t, int r, int b, int ew, int eh) {
+  QPainterPath path;
+  path.addRoundedRect(QRectF(l, t, r - l - 1, b - t - 1), ew / 2.0, eh / 2.0);
+  return path;
+}
+
+QRect qrect(const TRect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
+
+}  // namespace
+
+int Canvas::width() const { return image_->width(); }
+int Canvas::height() const { return image_->height(); }
+
+void Canvas::changed(const TRect& r) const {
+  if (onChange && r.right > r.left && r.bottom > r.top) onChange(r);
+}
+
+void Canvas::fillRect(const TRect& r) {
+  if (r.right <= r.left || r.bottom <= r.top) return;
+  QPainter p(image_);
+  p.fillRect(qrect(r), qcolor(brushColor));
+  changed(r);
+}
+
+void Canvas::rectangle(int l, int t, int r, int b) {
+  if (r <= l || b <= t) return;
+  QPainter p(image_);
+  p.fillRect(QRect(l, t, r - l, b - t), qcolor(penColor));
+  if (r - l > 2 && b - t > 2) p.fillRect(QRect(l + 1, t + 1, r - l - 2, b - t - 2), qcolor(brushColor));
+  changed({l, t, r, b});
+}
+
+void Canvas::roundRect(int l, int t, int r, int b, int ew, int eh) {
+  if (r <= l || b <= t) return;
+  QPainter p(image_);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(QPen(qcolor(penColor), 0));
+  p.setBrush(qcolor(brushColor));
+  p.drawPath(roundedPath(l, t, r, b, ew, eh));
+  changed({l, t, r, b});
+}
+
+void Canvas::roundRectOutline(int l, int t, int r, int b, int ew, int eh) {
+  if (r <= l || b <= t) return;
+  QPainter p(image_);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(QPen(qcolor(penColor), 0));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(roundedPath(l, t, r, b, ew, eh));
+  changed({l, t, r, b});
+}
+
+void Canvas::floodFill(int x, int y, TColor border) {
+  const int w = image_->width(), h = image_->height();
+  if (x < 0 || y < 0 || x >= w || y >= h) return;
+  const QRgb stop = toArgb(border) | 0xFF000000u;
+  const QRgb fill = toArgb(brushColor);
+  auto at = [&](int px, int py) -> QRgb& {
+    return reinterpret_cast<QRgb*>(image_->scanLine(py))[px];
+  };
+  if ((at(x, y) | 0xFF000000u) == stop) return;
+  std::vector<std::uint8_t> seen(static_cast<size_t>(w) * h, 0);
+  auto open = [&](int px, int py) {
+    return !seen[static_cast<size_t>(py) * w + px] && (at(px, py) | 0xFF000000u) != stop;
+  };
+  std::vector<std::pair<int, int>> todo{{x, y}};
+  TRect touched{x, y, x + 1, y + 1};
+  while (!todo.empty()) {
+    auto [sx, sy] = todo.back();
+    todo.pop_back();
+    if (!open(sx, sy)) continue;
+    int lx = sx, rx = sx;
+    while (lx > 0 && open(lx - 1, sy)) --lx;
+    while (rx < w - 1 && open(rx + 1, sy)) ++rx;
+    for (int i = lx; i <= rx; ++i) {
+      seen[static_cast<size_t>(sy) * w + i] = 1;
+      at(i, sy) = fill;
+    }
+    touched.left = std::min(touched.left, lx);
+    touched.right = std::max(touched.right, rx + 1);
+    touched.top = std::min(touched.top, sy);
+    touched.bottom = std::max(touched.bottom, sy + 1);
+    for (int ny : {sy - 1, sy + 1}) {
+      if (ny < 0 || ny >= h) continue;
+      bool inRun = false;
+      for (int i = lx; i <= rx; ++i) {
+        bool o = open(i, ny);
+        if (o && !inRun) todo.emplace_back(i, ny);
+        inRun = o;
+      }
+    }
+  }
+  changed(touched);
+}
+
+void Canvas::copyRect(const TRect& dest, const Canvas& src, const TRect& srcRect) {
+  if (dest.width() <= 0 || dest.height() <= 0 || srcRect.width() <= 0 || srcRect.height() <= 0) return;
+  QPainter p(image_);
+  p.setCompositionMode(composition(copyMode));
+  if (dest.width() == srcRect.width() && dest.height() == srcRect.height()) {
+    p.drawImage(QPoint(dest.left, dest.top), *src.image_, qrect(srcRect));
+  } else {
+    QImage part = src.image_->copy(qrect(srcRect))
+                      .scaled(dest.width(), dest.height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    p.drawImage(QPoint(dest.left, dest.top), part);
+  }
+  changed(dest);
+}
+
+void Canvas::draw(int x, int y, const Bitmap& bmp) {
+  QPainter p(image_);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.drawImage(QPoint(x, y), bmp.image());
+  changed(rectXYWH(x, y, bmp.width(), bmp.height()));
+}
+
+void Canvas::stretchDraw(const TRect& dest, const QImage& picture) {
+  if (picture.isNull() || dest.width() <= 0 || dest.height() <= 0) return;
+  QPainter p(image_);
+  p.setCompositionMode(composition(copyMode));
+  if (picture.width() == dest.width() && picture.height() == dest.height()) {
+    p.drawImage(QPoint(dest.left, dest.top), picture);
+  } else {
+    p.drawImage(QPoint(dest.left, dest.top),
+                picture.scaled(dest.width(), dest.height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  }
+  changed(dest);
+}
+
+void Canvas::stretchDraw(const TRect& dest, const Bitmap& picture) { stretchDraw(dest, picture.image()); }
+
+void Canvas::textOut(int x, int y, std::string_view text) {
+  QPainter p(image_);
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(std::max(1, (fontSize * 96 + 36) / 72));
+  font.setBold(fontBold);
+  p.setFont(font);
+  p.setPen(qcolor(fontColor));
+  const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  QRect box(x, y, 4000, 400);
+  QRect used;
+  p.drawText(box, Qt::AlignLeft | Qt::AlignTop, s, &used);
+  changed({used.left(), used.top(), used.right() + 1, used.bottom() + 1});
+}
+
+TColor Canvas::pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return clBlack;
+  return fromArgb(image_->pixel(x, y));
+}
+
+void Canvas::setPixel(int x, int y, TColor c) {
+  if (x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return;
+  image_->setPixel(x, y, toArgb(c));
+  changed({x, y, x + 1, y + 1});
+}

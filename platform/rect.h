@@ -1,0 +1,12 @@
+#pragma once
+
+// A rectangle by its edges; right and bottom lie just outside, as for every
+// fill and copy of the canvas.
+struct TRect {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  constexpr int width() const { return right - left; }
+  constexpr int height() const { return bottom - top; }
+  constexpr bool operator==(const TRect&) const = default;
+};
+
+constexpr TRect rectXYWH(int x, int y, int w, int h) { return {x, y, x + w, y + h}; }

@@ -1,0 +1,8 @@
+#include "platform/window.h"
+
+namespace {
+Window* currentWindow = nullptr;
+}
+
+Window* mainWindow() { return currentWindow; }
+void setMainWindow(Window* window) { currentWindow = window; }

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <memory>
+
+#include "app/game_menu.h"
+#include "app/game_menu_panel.h"
+#include "app/main_form.h"
+#include "app/table_view.h"
+#include "engine/card_table.h"
+#include "persist/stats_store.h"
+
+namespace {
+
+class MainFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override { form = std::make_unique<TSolvaneForm>(); }
+  void TearDown() override { form.reset(); }
+  std::unique_ptr<TSolvaneForm> form;
+};
+
+struct ItemCase {
+  const char* name;
+  const char* caption;
+  int shortcut;  // Ctrl + key, as the menu stores it; 0 for none
+};
+
+TEST_F(MainFormTest, MenuItemsHaveTheirCaptionsAndShortcuts) {
+  const ItemCase items[] = {
+      {"NewMItm", "&New Game", 16462},      {"RestartMItm", "&Restart Game", 16466},
+      {"QuitMItm", "&Quit", 0},             {"UndoMItm", "Undo", 16474},
+      {"RedoMItm", "Redo", 16449},          {"ThisStatsMItm", "For This Game", 0},
+      {"AllStatsMItm", "For All Games", 0}, {"AutoMoveMItm", "AutoMove Cards", 0},
+      {"DesignMItm", "&Card Design", 0},    {"SetNameMItm", "Set Player's Name", 0},
+      {"ContentsMItm", "&Contents", 0},     {"HowMItm", "&How to Play...", 0},
+      {"AboutMItm", "&About Solvane", 0},   {"StatsMItm", "&Statistics", 0},
+  };
+  for (const ItemCase& c : items) {
+    QAction* a = form->findItem(c.name);
+    ASSERT_NE(a, nullptr) << c.name;
+    EXPECT_EQ(a->text(), QString::fromUtf8(c.caption)) << c.name;
+    EXPECT_TRUE(a->isEnabled() && a->isVisible()) << c.name;
+    if (c.shortcut) {
+      const int key = c.shortcut - 16384;
+      EXPECT_EQ(a->shortcut(), QKeySequence(Qt::CTRL | static_cast<Qt::Key>(key))) << c.name;
+    } else {
+      EXPECT_TRUE(a->shortcut().isEmpty()) << c.name;
+    }
+  }
+  QStringList top;
+  for (QAction* a : form->menuBar()->actions()) top << a->text();
+  EXPECT_EQ(top, (QStringList{"&Game", "&Select Game", "&Options", "&Help"}));
+  EXPECT_TRUE(form->AutoMoveMItm->isCheckable());
+  EXPECT_TRUE(form->AutoMoveMItm->isChecked());
+}
+
+TEST_F(MainFormTest, GameItemsCarryTheirIndexAndSubMenus) {
+  ASSERT_EQ(form->GameMenuItems.size(), 42u);
+  for (int i = 0; i < 42; ++i) {
+    QAction* a = form->GameMenuItems[static_cast<size_t>(i)];
+    EXPECT_EQ(a->data().toInt(), i);
+    EXPECT_EQ(a->text(), QString::fromUtf8(gameMenuEntries[static_cast<size_t>(i)].caption));
+    EXPECT_EQ(a->objectName(), QString::fromUtf8(gameMenuEntries[static_cast<size_t>(i)].component));
+  }
+  // The sub-menus hold their games in order.
+  auto* panel = form->findChild<GameMenuPanel*>();
+  ASSERT_NE(panel, nullptr);
+  QStringList spider;
+  for (auto* cell : panel->findChildren<GameMenuCell*>())
+    if (cell->subMenu() && cell->subMenu()->title() == "Spider")
+      for (QAction* a : cell->subMenu()->actions()) spider << a->text();
+  EXPECT_EQ(spider, (QStringList{"Curds and Whey", "Microbe", "Mrs. Mop", "Scorpion", "Spider", "Will-o-Wisp"}));
+}
+
+TEST_F(MainFormTest, IdiotStartsTheSecondColumn) {
+  form->show();
+  auto* panel = form->findChild<GameMenuPanel*>();
+  ASSERT_NE(panel, nullptr);
+  panel->adjustSize();
+  panel->layout()->activate();
+  GameMenuCell* accordion = nullptr;
+  GameMenuCell* idiot = nullptr;
+  GameMenuCell* heads = nullptr;
+  for (auto* cell : panel->findChildren<GameMenuCell*>()) {
+    if (!cell->action()) continue;
+    if (cell->action()->text() == "Accordion") accordion = cell;
+    if (cell->action()->text() == "Idiot") idiot = cell;
+    if (cell->action()->text() == "Heads and Tails") heads = cell;
+  }
+  ASSERT_TRUE(accordion && idiot && heads);
+  EXPECT_GT(idiot->x(), accordion->x());
+  EXPECT_EQ(idiot->y(), accordion->y());
+  EXPECT_EQ(heads->x(), accordion->x());  // the last game before the break
+}
+
+TEST_F(MainFormTest, TableAreaIsWidthByHeightLessFortyOne) {
+  form->setBounds(0, 0, 640, 521);
+  EXPECT_EQ(form->Width(), 640);
+  EXPECT_EQ(form->Height(), 521);
+  EXPECT_EQ(form->tableView()->height(), 480);
+  EXPECT_EQ(cardTable->tableWidth, 640);
+  EXPECT_EQ(cardTable->tableHeight, 521);
+  EXPECT_EQ(cardTable->backBuffer.height(), 480);
+}
+
+TEST_F(MainFormTest, WindowCannotShrinkBelowFiftyByHundred) {
+  form->setBounds(0, 0, 20, 30);
+  EXPECT_EQ(form->Width(), 50);
+  EXPECT_EQ(form->Height(), 100);
+}
+
+TEST_F(MainFormTest, ShowsTheGreenTable) {
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  form->flushPaint();
+  const Bitmap& front = form->front();
+  EXPECT_EQ(front.canvas().pixel(front.width() - 3, front.height() / 2 + 10), TableGreen);
+}
+
+TEST_F(MainFormTest, EscapeMinimises) {
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  QTest::keyClick(form.get(), Qt::Key_Escape);
+  EXPECT_TRUE(form->isMinimized());
+}
+
+TEST_F(MainFormTest, AutoMoveTogglesItsCheckMark) {
+  form->AutoMoveMItm->trigger();
+  EXPECT_FALSE(cardTable->autoMoveOn);
+  EXPECT_FALSE(form->AutoMoveMItm->isChecked());
+  form->AutoMoveMItm->trigger();
+  EXPECT_TRUE(cardTable->autoMoveOn);
+  EXPECT_TRUE(form->AutoMoveMItm->isChecked());
+}
+
+TEST_F(MainFormTest, ClosingFreesTheSingletons) {
+  EXPECT_NE(cardTable, nullptr);
+  EXPECT_NE(statsStore, nullptr);
+  form.reset();
+  EXPECT_EQ(cardTable, nullptr);
+  EXPECT_EQ(statsStore, nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+#include "pixel_glyphs.h"
+
+#include <array>
+
+namespace art {
+namespace {
+
+using Rows = std::span<const char* const>;
+
+// 8-pixel rows: ranks 7 pixels tall, single-pixel strokes.
+constexpr const char* Ace8[] = {"..#..", ".#.#.", ".#.#.", "#...#", "#####", "#...#", "#...#"};
+constexpr const char* Two8[] = {".##.", "#..#", "...#", "..#.", ".#..", "#...", "####"};
+constexpr const char* Three8[] = {"###.", "...#", "...#", ".##.", "...#", "...#", "###."};
+constexpr const char* Four8[] = {"..#.", ".##.", "#.#.", "#.#.", "####", "..#.", "..#."};
+constexpr const char* Five8[] = {"####", "#...", "###.", "...#", "...#", "#..#", ".##."};
+constexpr const char* Six8[] = {".##.", "#...", "#...", "###.", "#..#", "#..#", ".##."};
+constexpr const char* Seven8[] = {"####", "...#", "..#.", "..#.", ".#..", ".#..", ".#.."};
+constexpr const char* Eight8[] = {".##.", "#..#", "#..#", ".##.", "#..#", "#..#", ".##."};
+constexpr const char* Nine8[] = {".##.", "#..#", "#..#", ".###", "...#", "...#", ".##."};
+constexpr const char* Ten8[] = {".#..##.", "##.#..#", ".#.#..#", ".#.#..#", ".#.#..#", ".#.#..#", "###.##."};
+constexpr const char* Jack8[] = {"..##", "...#", "...#", "...#", "...#", "#..#", ".##."};
+constexpr const char* Queen8[] = {".##.", "#..#", "#..#", "#..#", "#.##", "#..#", ".###"};
+constexpr const char* King8[] = {"#...#", "#..#.", "#.#..", "##...", "#.#..", "#..#.", "#...#"};
+constexpr const char* Spade8[] = {"...#...", "..###..", ".#####.", "#######", "#######", ".##.##.", "...#...", "..###.."};
+constexpr const char* Club8[] = {"..###..", "..###..", "...#...", "##.#.##", "#######", "##.#.##", "...#...", "..###.."};
+constexpr const char* Heart8[] = {".##.##.", "#######", "#######", "#######", ".#####.", "..###..", "...#..."};
+constexpr const char* Diamond8[] = {"..#..", ".###.", ".###.", "#####", ".###.", ".###.", "..#.."};
+
+constexpr std::array<Rows, 17> class0{
+    Rows(Ace8),  Rows(Two8),   Rows(Three8), Rows(Four8),  Rows(Five8), Rows(Six8),
+    Rows(Seven8), Rows(Eight8), Rows(Nine8),  Rows(Ten8),   Rows(Jack8), Rows(Queen8),
+    Rows(King8), Rows(Spade8), Rows(Club8),  Rows(Heart8), Rows(Diamond8)};
+
+}  // namespace
+
+std::span<const char* const> pixelGlyph(int sizeClass, int glyph) {
+  if (glyph < 0 || glyph >= GlyphCount) return {};
+  if (sizeClass == 0) return class0[static_cast<std::size_t>(glyph)];
+  return {};
+}
+
+}  // namespace art
