@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QPixmap>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QTimer>
@@ -18,6 +19,7 @@
 #include "engine/card_table.h"
 #include "persist/stats_store.h"
 #include "platform/application.h"
+#include "platform/pictures.h"
 
 TSolvaneForm* SolvaneForm = nullptr;
 
@@ -29,7 +31,7 @@ TSolvaneForm::TSolvaneForm(QWidget* parent) : QMainWindow(parent) {
   SolvaneForm = this;
   setObjectName(QStringLiteral("SolvaneForm"));
   setWindowTitle(QStringLiteral("Solvane"));
-  setWindowIcon(QIcon(QStringLiteral(":/art/SolvaneIcon.png")));
+  setWindowIcon(QIcon(QPixmap::fromImage(picture("SolvaneIcon"))));
   view_ = new TableView(this);
   setCentralWidget(view_);
   front_.canvas().onChange = [this](const TRect& r) {

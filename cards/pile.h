@@ -100,11 +100,11 @@ class Pile {
   static void fillGreen(Canvas& canvas, const TRect& r);
 
   // The redraw frame shared by the fan kinds: skip when clean or hidden,
-  // repaint what departed cards uncovered, draw the contents, relink overlaps
-  // and mark the piles above.
+  // repaint what departed cards uncovered, draw the contents, then relink
+  // overlaps and have the piles above repainted.
   int drawFanFrame(Canvas& canvas, bool onlyIfDirty);
   // Clears what the cards that left since the last drawing covered.
-  virtual void repaintDeparted(Canvas& canvas) = 0;
+  virtual void repaintDeparted(Canvas&) {}
   // Draws every card from the bottom up; an empty pile shows its mark or
   // clears its card area.
   virtual void drawContents(Canvas& canvas);

@@ -24,3 +24,9 @@ int chainLength(const Move* chain) {
   for (; chain; chain = chain->next) ++n;
   return n;
 }
+
+bool chainContains(const Move* chain, const Move* step) {
+  for (; chain; chain = chain->next)
+    if (chain == step) return true;
+  return false;
+}

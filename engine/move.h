@@ -47,6 +47,8 @@ Move* newMove(MoveKind kind, Pile* source, Pile* target, int count, Move* chain 
 void freeChain(Move* chain);
 // The number of steps in a chain.
 int chainLength(const Move* chain);
+// Whether `step` is one of the chain's steps.
+bool chainContains(const Move* chain, const Move* step);
 
 struct ChainDeleter {
   void operator()(Move* chain) const { freeChain(chain); }

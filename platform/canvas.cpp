@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <vector>
 
 #include "platform/bitmap.h"
@@ -116,13 +117,35 @@ void Canvas::floodFill(int x, int y, TColor border) {
   changed(touched);
 }
 
+// Same-size copies are the drag and flight hot path: combine the pixels row
+// by row, clipped to both pictures, without a painter.
+static void blit(QImage& dst, int dx, int dy, const QImage& src, int sx, int sy, int w, int h, CopyMode mode) {
+  if (sx < 0) { dx -= sx; w += sx; sx = 0; }
+  if (sy < 0) { dy -= sy; h += sy; sy = 0; }
+  if (dx < 0) { sx -= dx; w += dx; dx = 0; }
+  if (dy < 0) { sy -= dy; h += dy; dy = 0; }
+  w = std::min({w, src.width() - sx, dst.width() - dx});
+  h = std::min({h, src.height() - sy, dst.height() - dy});
+  if (w <= 0 || h <= 0) return;
+  for (int row = 0; row < h; ++row) {
+    const QRgb* from = reinterpret_cast<const QRgb*>(src.constScanLine(sy + row)) + sx;
+    QRgb* to = reinterpret_cast<QRgb*>(dst.scanLine(dy + row)) + dx;
+    switch (mode) {
+      case CopyMode::SrcCopy: std::copy(from, from + w, to); break;
+      case CopyMode::SrcAnd: for (int i = 0; i < w; ++i) to[i] &= from[i]; break;
+      case CopyMode::SrcPaint: for (int i = 0; i < w; ++i) to[i] |= from[i]; break;
+    }
+  }
+}
+
 void Canvas::copyRect(const TRect& dest, const Canvas& src, const TRect& srcRect) {
   if (dest.width() <= 0 || dest.height() <= 0 || srcRect.width() <= 0 || srcRect.height() <= 0) return;
-  QPainter p(image_);
-  p.setCompositionMode(composition(copyMode));
-  if (dest.width() == srcRect.width() && dest.height() == srcRect.height()) {
-    p.drawImage(QPoint(dest.left, dest.top), *src.image_, qrect(srcRect));
+  if (dest.width() == srcRect.width() && dest.height() == srcRect.height() &&
+      image_->format() == QImage::Format_RGB32 && src.image_->format() == QImage::Format_RGB32) {
+    blit(*image_, dest.left, dest.top, *src.image_, srcRect.left, srcRect.top, dest.width(), dest.height(), copyMode);
   } else {
+    QPainter p(image_);
+    p.setCompositionMode(composition(copyMode));
     QImage part = src.image_->copy(qrect(srcRect))
                       .scaled(dest.width(), dest.height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     p.drawImage(QPoint(dest.left, dest.top), part);
@@ -131,9 +154,7 @@ void Canvas::copyRect(const TRect& dest, const Canvas& src, const TRect& srcRect
 }
 
 void Canvas::draw(int x, int y, const Bitmap& bmp) {
-  QPainter p(image_);
-  p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.drawImage(QPoint(x, y), bmp.image());
+  blit(*image_, x, y, bmp.image(), 0, 0, bmp.width(), bmp.height(), CopyMode::SrcCopy);
   changed(rectXYWH(x, y, bmp.width(), bmp.height()));
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cards/card.h"
+#include "engine/card_table.h"
 #include "games/game_def.h"
 #include "platform/color.h"
 #include "platform/pictures.h"
@@ -248,6 +249,28 @@ TEST(CardRendererTest, ZoomUsesTheSizeSixEntriesOn) {
   EXPECT_EQ(renderer.zoomedRect(100, 100, 12), (TRect{91, 88, 181, 208}));
   EXPECT_EQ(renderer.zoomedRect(100, 100, 13).width(), 0);
   EXPECT_EQ(renderer.zoomedRect(100, 100, 24).width(), 0);
+
+  // paintCard enlarges by the card table's size entry, without the black shape.
+  CardTable table(1, 64);
+  cardTable = &table;
+  Card queen(11, Hearts);
+  struct Case {
+    int sizeIndex;
+    TRect drawn;
+  };
+  const Case cases[] = {{12, {41, 38, 131, 158}}, {13, {50, 50, 121, 146}}};
+  for (const Case& c : cases) {
+    table.cardSizeIndex = c.sizeIndex;
+    GreenTable green;
+    renderer.paintCard(&queen, green.canvas, 50, 50, 1);
+    const QImage face = renderer.slot(11 * 4 + Hearts)->image();
+    const QImage expected = c.drawn.width() == 71 ? face
+                                                   : face.scaled(90, 120, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    EXPECT_EQ(green.image.copy(c.drawn.left, c.drawn.top, c.drawn.width(), c.drawn.height()), expected) << c.sizeIndex;
+    EXPECT_EQ(green.canvas.pixel(c.drawn.left - 1, c.drawn.top + 50), clGreen);
+    EXPECT_EQ(green.canvas.pixel(c.drawn.right, c.drawn.top + 50), clGreen);
+  }
+  cardTable = nullptr;
 }
 
 }  // namespace

@@ -103,6 +103,21 @@ QImage cardBack(int width, int height, const QColor& panelEdge,
   return image;
 }
 
+QLinearGradient verticalGradient(const QRectF& r, const QColor& top, const QColor& bottom) {
+  QLinearGradient g(r.topLeft(), r.bottomLeft());
+  g.setColorAt(0, top);
+  g.setColorAt(1, bottom);
+  return g;
+}
+
+void drawCloud(QPainter& p, double x, double y, double s) {
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(255, 255, 255, 230));
+  p.drawEllipse(QPointF(x, y), 5 * s, 3 * s);
+  p.drawEllipse(QPointF(x - 4 * s, y + 1 * s), 3.5 * s, 2.2 * s);
+  p.drawEllipse(QPointF(x + 4.5 * s, y + 1 * s), 3.5 * s, 2.2 * s);
+}
+
 QPainterPath starPath(const QPointF& centre, double outer, double inner, double rotationDeg) {
   QPainterPath path;
   for (int i = 0; i < 10; ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QColor>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QString>
@@ -51,6 +52,11 @@ QPainterPath fitPathKeepAspect(const QPainterPath& path, const QRectF& box);
 // clipped to the inner panel whose rectangle it is given.
 QImage cardBack(int width, int height, const QColor& panelEdge,
                 const std::function<void(QPainter&, const QRectF&)>& drawInside);
+
+QLinearGradient verticalGradient(const QRectF& r, const QColor& top, const QColor& bottom);
+
+// A small fair-weather cloud centred at (x, y).
+void drawCloud(QPainter& painter, double x, double y, double scale);
 
 // A simple five-pointed star.
 QPainterPath starPath(const QPointF& centre, double outer, double inner, double rotationDeg = -90);

@@ -4,7 +4,8 @@
 namespace art {
 
 // Each family appends its finished pictures.
-void addPictureBacks(PictureList& pictures);   // cow, heart, acrobat, lips, trio, sea horse, flag
+void addFigureBacks(PictureList& pictures);    // cow, acrobat, bearded trio, sea horse
+void addSymbolBacks(PictureList& pictures);    // heart, lips, flag
 void addSceneBacks(PictureList& pictures);     // swans, launch, beach and the shuffle picture
 void addPatternBacks(PictureList& pictures);   // the three geometric designs
 void addCourts(PictureList& pictures);         // Jacks, Queens and Kings

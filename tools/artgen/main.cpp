@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
   art::PictureList pictures;
   QStringList problems;
   art::addGlyphStrips(pictures, problems);
-  art::addPictureBacks(pictures);
+  art::addFigureBacks(pictures);
+  art::addSymbolBacks(pictures);
   art::addSceneBacks(pictures);
   art::addPatternBacks(pictures);
   art::addCourts(pictures);

@@ -1,0 +1,60 @@
+#include <benchmark/benchmark.h>
+
+#include "cards/card.h"
+#include "cards/card_sizes.h"
+#include "engine/card_table.h"
+#include "engine/move.h"
+#include "platform/headless_window.h"
+
+namespace {
+
+// One mouse move of a drag with the largest design card (entry 18, 90 x 120)
+// on a 1920 x 1200 table: the image is copied to the window and only the
+// two bands it uncovered are restored from the table picture. `run` cards
+// fanned 22 pixels apart make the image longer.
+void dragMove(benchmark::State& state) {
+  constexpr int width = 1920, height = 1200;
+  const int run = static_cast<int>(state.range(0));
+  HeadlessWindow window(width, height);
+  setMainWindow(&window);
+  CardTable table(1, 64);
+  cardTable = &table;
+  table.tableWidth = width;
+  table.tableHeight = height + 41;
+  const CardSize design = designCardSize(18);
+  table.cardWidth = design.width * width / 640;
+  table.cardHeight = design.height * height / 480;
+  table.backBuffer.setSize(width, height);
+  table.columnStrip.setSize(table.cardWidth, height);
+  table.backBuffer.canvas().brushColor = TableGreen;
+  table.backBuffer.canvas().fillRect({0, 0, width, height});
+  table.columnStrip.canvas().brushColor = 0xFFFFFF;
+  table.columnStrip.canvas().fillRect({0, 0, table.cardWidth, height});
+
+  Move* drag = newMove(MoveCards, nullptr, nullptr, run);
+  drag->image = &table.columnStrip;
+  drag->extent = table.cardHeight + (run - 1) * 22;
+  table.drag = drag;
+
+  long long touched = 0;
+  window.front.canvas().onChange = [&](const TRect& r) { touched += static_cast<long long>(r.width()) * r.height(); };
+  int x = 300, y = 200, dx = 7, dy = 5;
+  for (auto _ : state) {
+    x += dx;
+    y += dy;
+    if (x < 0 || x + table.cardWidth > width) dx = -dx;
+    if (y < 0 || y + drag->extent > height) dy = -dy;
+    table.dragTo(x, y);
+  }
+  const double moves = static_cast<double>(state.iterations());
+  state.counters["pixels/move"] = static_cast<double>(touched) / moves;
+  state.counters["image pixels"] = static_cast<double>(table.cardWidth) * drag->extent;
+
+  table.drag = nullptr;
+  freeChain(drag);
+  cardTable = nullptr;
+  setMainWindow(nullptr);
+}
+BENCHMARK(dragMove)->Arg(1)->Arg(13)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

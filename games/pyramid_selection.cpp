@@ -1,0 +1,5 @@
+#include "games/pyramid_selection.h"
+
+int pyramidSelection = 0;
+
+void resetPyramidSelection() { pyramidSelection = 0; }

@@ -1,0 +1,8 @@
+#pragma once
+
+// The pile whose top card the Pyramid player picked as the first card of a
+// pair; 0 (the stock, never selectable) when none is picked. Not undone.
+extern int pyramidSelection;
+
+// Forgets the picked card; every Pyramid deal starts with none.
+void resetPyramidSelection();
