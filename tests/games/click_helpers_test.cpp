@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "games/click_helpers.h"
-#include "games/clicks.h"
 #include "games/click_table.h"
 
 namespace {

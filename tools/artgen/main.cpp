@@ -1,9 +1,7 @@
 #include <QDir>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QGuiApplication>
 #include <QTextStream>
-#include <cstdio>
 
 #include "families.h"
 #include "glyph_strips.h"
@@ -15,7 +13,7 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   QTextStream err(stderr);
 
-  for (const char* family : {"DejaVu Sans", "DejaVu Sans Condensed", "DejaVu Serif"}) {
+  for (const char* family : {"DejaVu Sans", "DejaVu Sans Condensed"}) {
     if (!QFontDatabase::families().contains(QLatin1String(family))) {
       err << "artgen: font family " << family << " is not installed (fonts-dejavu-core/extra)\n";
       return 1;
