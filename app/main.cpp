@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/main_form.h"
+#include "dialogs/dialog_set.h"
 #include "platform/application.h"
 
 int main(int argc, char** argv) {
@@ -11,8 +12,10 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Solvane"));
     QApplication::setApplicationDisplayName(QStringLiteral("Solvane"));
     auto form = std::make_unique<TSolvaneForm>();
+    auto dialogs = std::make_unique<DialogSet>(form.get());
     form->show();
     const int result = QApplication::exec();
+    dialogs.reset();
     form.reset();
     return result;
   } catch (const std::exception& e) {

@@ -7,16 +7,24 @@
 #include <QPixmap>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTimer>
 #include <QWidgetAction>
 
 #include "app/game_menu.h"
 #include "app/game_menu_panel.h"
+#include "app/help_window.h"
 #include "app/table_view.h"
 #include "cards/card.h"
 #include "cards/deck.h"
+#include "dialogs/about_box.h"
+#include "dialogs/all_scr_dlg.h"
+#include "dialogs/card_back_dlg.h"
+#include "dialogs/one_scr_dlg.h"
+#include "dialogs/who_are_you_dlg.h"
 #include "engine/animator.h"
 #include "engine/card_table.h"
+#include "persist/settings_file.h"
 #include "persist/stats_store.h"
 #include "platform/application.h"
 #include "platform/pictures.h"
@@ -44,6 +52,7 @@ TSolvaneForm::TSolvaneForm(QWidget* parent) : QMainWindow(parent) {
   connect(Timer, &QTimer::timeout, this, &TSolvaneForm::TimerTimer);
   Timer->start();
   app::setMinimizeHook([this] { showMinimized(); });
+  app::setHelpHook([this](const std::string& keyword) { HelpWindow::open(this, keyword); });
   setMainWindow(this);
   FormCreate();
 }
@@ -52,6 +61,7 @@ TSolvaneForm::~TSolvaneForm() {
   FormDestroy();
   if (mainWindow() == this) setMainWindow(nullptr);
   app::setMinimizeHook(nullptr);
+  app::setHelpHook(nullptr);
   if (SolvaneForm == this) SolvaneForm = nullptr;
 }
 
@@ -140,15 +150,16 @@ void TSolvaneForm::FormCreate() {
   cardTable->tableHeight = Height();
   statsStore = new StatsStore;
 
-  setBounds(0, 0, 640, 480);
+  int left = 0, top = 0, width = 640, height = 480;
+  readWindowGeometry(left, top, width, height);
+  setBounds(left, top, width, height);
 
   for (size_t i = 0; i < GameMenuItems.size(); ++i) GameMenuItems[i]->setData(static_cast<int>(i));
 
-  // Until settings are kept between runs, every start is a first run.
-  statsStore->clearAll();
-  cardTable->autoMoveOn = true;
-  cardTable->backDesign = 55;
-  cardTable->selectGame(PyramidGame);
+  if (!readSettings()) {
+    writeFirstRunSettings();
+    readSettings();
+  }
 
   emptyCard = new Card(EmptyCardRank, EmptyCardRank);
   gapCard = new Card(GapCardRank, GapCardRank);
@@ -165,7 +176,11 @@ void TSolvaneForm::FormCreate() {
 void TSolvaneForm::FormShow() {
   if (!firstShow_) return;
   firstShow_ = false;
-  // The player name dialog opens here once it exists.
+  // Asked once the window is on screen, so the question appears over the table.
+  if (cardTable && cardTable->askName)
+    QTimer::singleShot(0, this, [] {
+      if (WhoAreYouDlg) WhoAreYouDlg->exec();
+    });
 }
 
 void TSolvaneForm::FormResize() {
@@ -202,7 +217,7 @@ void TSolvaneForm::FormDestroy() {
   uncountUntouched();
   cardTable->windowLeft = Left();
   cardTable->windowTop = Top();
-  // The settings are written here once they are kept between runs.
+  if (!writeSettings()) app::messageBox("Couldn't write to the INI file.", "Solvane Error", app::MbIconExclamation);
   cardTable->reset();
   delete cardTable;
   cardTable = nullptr;
@@ -303,12 +318,28 @@ void TSolvaneForm::AutoMoveMItmClick() {
   AutoMoveMItm->setChecked(cardTable->autoMoveOn);
 }
 
-// The dialogs these open arrive with their own work.
-void TSolvaneForm::ThisStatsMItmClick() {}
-void TSolvaneForm::AllStatsMItmClick() {}
-void TSolvaneForm::DesignMItmClick() {}
-void TSolvaneForm::SetNameMItmClick() {}
-void TSolvaneForm::AboutMItmClick() {}
+void TSolvaneForm::ThisStatsMItmClick() {
+  if (OneScrDlg) OneScrDlg->exec();
+}
+
+void TSolvaneForm::AllStatsMItmClick() {
+  if (AllScrDlg) AllScrDlg->exec();
+}
+
+void TSolvaneForm::DesignMItmClick() {
+  if (!CardBackDlg || !cardTable) return;
+  // Opens on the design in use, whatever was left on the scroll bar last time.
+  CardBackDlg->CardBar->setValue(cardTable->backDesign);
+  CardBackDlg->exec();
+}
+
+void TSolvaneForm::SetNameMItmClick() {
+  if (WhoAreYouDlg) WhoAreYouDlg->exec();
+}
+
+void TSolvaneForm::AboutMItmClick() {
+  if (AboutBox) AboutBox->exec();
+}
 
 void TSolvaneForm::ContentsMItmClick() { app::helpContents(); }
 

@@ -16,7 +16,9 @@ struct Flight {
   int stepsLeft = 0;
 };
 
-// The queue of card flights the timer plays, one at a time.
+// The queue of card flights the timer plays, one at a time. The rules have
+// already moved the cards in the piles' planned contents; the flights carry
+// the visible contents after them and keep both piles busy until they land.
 class Animator {
  public:
   static constexpr int Capacity = 128;
@@ -35,4 +37,14 @@ class Animator {
   int queued = 0;
   Flight* ring[Capacity] = {};
   int head = 0;
+
+ private:
+  void queueFlight(Move* step);
+  void lift(Canvas& window, Flight& flight);
+  void advance(Canvas& window, Flight& flight);
+  void land(Canvas& window, Flight& flight);
+  void landFrontAtOnce();
+  void settle(Flight& flight);
+  void dropFront();
+  void runEndCheck(Canvas& canvas);
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <vector>
 
 #include "cards/deck.h"
 #include "cards/random.h"
@@ -46,8 +48,16 @@ TEST_F(ClickReplay, EveryChainUndoesToTheTableBeforeTheClick) {
     table = std::make_unique<CardTable>(1, 64);
     cardTable = table.get();
     select(g.game);
-    seedRandom(7000 + static_cast<unsigned>(g.game));
-    table->deck->shuffle();
+    // The table's decks start from a clock-seeded order: put the cards back in
+    // pack order so the seeded shuffle gives the same deal on every run.
+    Deck& deck = *table->deck;
+    std::vector<Card*> cards;
+    for (int i = 0; i < deck.size(); ++i) cards.push_back(deck.entry(i));
+    std::stable_sort(cards.begin(), cards.end(),
+                     [](const Card* a, const Card* b) { return a->rank * 4 + a->suit < b->rank * 4 + b->suit; });
+    for (int i = 0; i < deck.size(); ++i) deck.entry(i) = cards[static_cast<size_t>(i)];
+    seedRandom(8000 + static_cast<unsigned>(g.game));
+    deck.shuffle();
     table->newDeal();
     const int total = cardsOnTable();
     std::mt19937 random(static_cast<unsigned>(g.game));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/card_table.h"
 #include "persist/stats_store.h"
 
 namespace {
@@ -18,6 +19,29 @@ TEST(StatsStore, StartsEmptyAndClearsPlayersWithTheirThirdCounter) {
   EXPECT_EQ(store.record(4, 7).extra, 0u);
   store.clearPlayer(32);  // outside the slots: nothing happens
   store.clearPlayer(-1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StatsStore, TakingBackAZeroPlayedCountDoesNotWrap) {
+  StatsStore store;
+  StatsStore* before = statsStore;
+  statsStore = &store;
+  CardTable table(1, 64);
+  CardTable* oldTable = cardTable;
+  cardTable = &table;
+  table.gameIndex = 5;
+  table.player = 2;
+  uncountPlayed();  // a settings file may hold 0 for the game being dealt
+  EXPECT_EQ(store.record(2, 5).played, 0u);
+  countPlayed();
+  countWon();
+  EXPECT_EQ(store.record(2, 5).played, 1u);
+  EXPECT_EQ(store.record(2, 5).won, 1u);
+  cardTable = oldTable;
+  statsStore = before;
 }
 
 }  // namespace

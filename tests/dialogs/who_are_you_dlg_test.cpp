@@ -1,0 +1,153 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "dialog_fixture.h"
+#include "dialogs/who_are_you_dlg.h"
+
+namespace {
+
+class WhoAreYouDlgTest : public DialogsTest {
+ protected:
+  void SetUp() override {
+    DialogsTest::SetUp();
+    game = cardTable->gameIndex;
+  }
+  // Types a name into the shown dialog and presses OK.
+  void enter(const QString& name) {
+    WhoAreYouDlg->show();
+    WhoAreYouDlg->NameCombo->setEditText(name);
+    QTest::mouseClick(WhoAreYouDlg->OKBtn, Qt::LeftButton);
+  }
+  QStringList listed() const {
+    QStringList names;
+    for (int i = 0; i < WhoAreYouDlg->NameCombo->count(); ++i) names << WhoAreYouDlg->NameCombo->itemText(i);
+    return names;
+  }
+  int game = 0;
+};
+
+TEST_F(WhoAreYouDlgTest, FirstStartProposesDefaultAndStoresIt) {
+  namePlayers({});
+  cardTable->player = 0;
+  record(0, game).played = 1;
+  createDialogs();
+  EXPECT_EQ(WhoAreYouDlg->windowTitle(), "Who are you?");
+  EXPECT_EQ(WhoAreYouDlg->NameCombo->currentText(), "Default");
+  EXPECT_TRUE(listed().isEmpty());
+  QTest::mouseClick(WhoAreYouDlg->OKBtn, Qt::LeftButton);
+  EXPECT_EQ(statsStore->name(0), "Default");
+  EXPECT_EQ(cardTable->player, 0);
+  EXPECT_EQ(record(0, game).played, 1u);
+  EXPECT_EQ(WhoAreYouDlg->result(), QDialog::Accepted);
+}
+
+TEST_F(WhoAreYouDlgTest, NewNamesJoinAndKnownNamesSwitchCarryingTheDealInProgress) {
+  namePlayers({"Ann", "", "Cy"});  // slot 1 empty: Cy is not offered
+  cardTable->player = 0;
+  record(0, game).played = 4;
+  createDialogs();
+  EXPECT_EQ(WhoAreYouDlg->NameCombo->currentText(), "Ann");
+  EXPECT_EQ(listed(), (QStringList{"Ann", "Cy"}));
+
+  enter("Bob");  // takes the first empty slot
+  EXPECT_EQ(statsStore->name(1), "Bob");
+  EXPECT_EQ(cardTable->player, 1);
+  EXPECT_EQ(record(0, game).played, 3u);
+  EXPECT_EQ(record(1, game).played, 1u);
+  EXPECT_EQ(listed(), (QStringList{"Ann", "Cy", "Bob"}));
+
+  enter("Ann");  // exact match: back to slot 0, no second entry
+  EXPECT_EQ(cardTable->player, 0);
+  EXPECT_EQ(record(0, game).played, 4u);
+  EXPECT_EQ(record(1, game).played, 0u);
+  EXPECT_EQ(listed().count("Ann"), 1);
+
+  enter("ann");  // letter case makes another player
+  EXPECT_EQ(statsStore->name(3), "ann");
+  EXPECT_EQ(cardTable->player, 3);
+}
+
+TEST_F(WhoAreYouDlgTest, NamesAreCutToThirtyTwoCharacters) {
+  namePlayers({"Ann"});
+  cardTable->player = 0;
+  createDialogs();
+  WhoAreYouDlg->show();
+  WhoAreYouDlg->NameCombo->lineEdit()->clear();
+  QTest::keyClicks(WhoAreYouDlg->NameCombo->lineEdit(), QString(40, QChar('x')));
+  QTest::mouseClick(WhoAreYouDlg->OKBtn, Qt::LeftButton);
+  EXPECT_EQ(statsStore->name(1), std::string(32, 'x'));
+}
+
+TEST_F(WhoAreYouDlgTest, ReturnInTheNameFieldAcceptsOnce) {
+  namePlayers({"Ann"});
+  cardTable->player = 0;
+  record(0, game).played = 2;
+  createDialogs();
+  WhoAreYouDlg->show();
+  WhoAreYouDlg->NameCombo->lineEdit()->selectAll();
+  QTest::keyClicks(WhoAreYouDlg->NameCombo->lineEdit(), "Bob");
+  QTest::keyClick(WhoAreYouDlg->NameCombo->lineEdit(), Qt::Key_Return);
+  EXPECT_FALSE(WhoAreYouDlg->isVisible());
+  EXPECT_EQ(cardTable->player, 1);
+  EXPECT_EQ(record(0, game).played, 1u);
+  EXPECT_EQ(record(1, game).played, 1u);
+  EXPECT_EQ(listed(), (QStringList{"Ann", "Bob"}));
+}
+
+TEST_F(WhoAreYouDlgTest, FullSlotsOrAnEmptyNameKeepThePlayer) {
+  namePlayers({});
+  for (int i = 0; i < PlayerSlots; ++i) statsStore->name(i) = "P" + std::to_string(i);
+  cardTable->player = 5;
+  record(5, game).played = 1;
+  createDialogs();
+  for (const char* name : {"Newcomer", ""}) {
+    SCOPED_TRACE(name);
+    enter(name);
+    EXPECT_EQ(cardTable->player, 5);
+    EXPECT_EQ(record(5, game).played, 1u);
+    EXPECT_EQ(listed().size(), PlayerSlots);
+  }
+}
+
+TEST_F(WhoAreYouDlgTest, AskAtStartupFollowsTheBoxAtOnceEvenWhenClosedWithoutOk) {
+  cardTable->askName = true;
+  createDialogs();
+  EXPECT_TRUE(WhoAreYouDlg->AskChkBox->isChecked());
+  EXPECT_EQ(WhoAreYouDlg->AskChkBox->text(), "Ask at startup.");
+  const int player = cardTable->player;
+  ModalAnswerer answerer([](QDialog* d) {
+    QTest::mouseClick(WhoAreYouDlg->AskChkBox, Qt::LeftButton);
+    d->reject();  // the window's close box
+  });
+  form->SetNameMItmClick();
+  ASSERT_EQ(answerer.met.size(), 1u);
+  EXPECT_FALSE(cardTable->askName);
+  EXPECT_EQ(cardTable->player, player);
+}
+
+TEST_F(WhoAreYouDlgTest, FirstShowAsksForTheNameOnceWhenAskingIsOn) {
+  cardTable->askName = true;
+  createDialogs();
+  ModalAnswerer answerer;
+  form->show();
+  QTest::qWait(100);
+  form->hide();
+  form->show();
+  QTest::qWait(100);
+  ASSERT_EQ(answerer.met.size(), 1u);
+  EXPECT_EQ(answerer.met[0], WhoAreYouDlg);
+}
+
+TEST_F(WhoAreYouDlgTest, FirstShowDoesNotAskWhenAskingIsOff) {
+  cardTable->askName = false;
+  createDialogs();
+  ModalAnswerer answerer;
+  form->show();
+  QTest::qWait(100);
+  EXPECT_TRUE(answerer.met.empty());
+}
+
+}  // namespace
