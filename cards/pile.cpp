@@ -220,8 +220,9 @@ int Pile::drawFanFrame(Canvas& canvas, bool onlyIfDirty) {
   if (count < drawnCount) {
     repaintDeparted(canvas);
     updateBounds();
-    // Lower piles showed through where the departed cards lay.
-    if (onlyIfDirty) cardTable->markAbove(below);
+    // Lower piles showed through where the departed cards lay, also when this
+    // pile is repainted as part of another pile's pass.
+    cardTable->markAbove(below);
   }
   drawContents(canvas);
   updateBounds();

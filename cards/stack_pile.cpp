@@ -14,7 +14,9 @@ int StackPile::draw(Canvas& canvas, bool onlyIfDirty) {
     drawCard(canvas, cards[count - 1], 0);
   } else {
     drawEmpty(canvas);
-    if (drawnCount > 0 && onlyIfDirty) cardTable->markAbove(below);
+    // Lower piles showed through where the card lay, also when this pile is
+    // repainted as part of another pile's pass.
+    if (drawnCount > 0) cardTable->markAbove(below);
   }
   if ((display & ShowCount) && (count > 0 || drawnCount > 0)) drawCountLabel(canvas);
   updateBounds();

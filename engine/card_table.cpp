@@ -227,9 +227,18 @@ void CardTable::propagateDirty() {
 }
 
 void CardTable::drawDirty(Canvas& canvas) {
-  for (int i = 0; i < pileCount; ++i) {
-    Pile* p = drawOrder[static_cast<size_t>(i)];
-    if (p->changed) p->draw(canvas, false);
+  // A pile that lost cards marks the lower piles it uncovered, which this
+  // pass has already gone by; further passes repaint them. Each pile marks
+  // its lower piles once per loss, so the passes come to an end.
+  for (int pass = 0; pass <= pileCount; ++pass) {
+    bool drew = false;
+    for (int i = 0; i < pileCount; ++i) {
+      Pile* p = drawOrder[static_cast<size_t>(i)];
+      if (!p->changed) continue;
+      p->draw(canvas, false);
+      drew = true;
+    }
+    if (!drew) break;
   }
 }
 

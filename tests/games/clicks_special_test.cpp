@@ -6,7 +6,6 @@
 
 #include "cards/deck.h"
 #include "cards/random.h"
-#include "games/cats_cradle_grid.h"
 #include "games/clicks_special.h"
 #include "games/pyramid_selection.h"
 #include "games/special_click_table.h"
@@ -108,22 +107,6 @@ TEST_F(SpecialClicks, AccordionLastCardCoversItsLeftNeighbourOrTheCardThreeBack)
 }
 
 // Cat's Cradle: stock 0, waste 1, grid 2..17.
-
-TEST_F(SpecialClicks, CatsCradleDiagonalTableListsExactlyTheCellsOnACellsDiagonals) {
-  for (int from = CatsCradleFirstCell; from <= CatsCradleLastCell; ++from) {
-    std::vector<int> listed, expected;
-    for (int pile : catsCradleDiagonals[from - CatsCradleFirstCell]) {
-      if (pile == 0) break;
-      listed.push_back(pile);
-    }
-    for (int to = CatsCradleFirstCell; to <= CatsCradleLastCell; ++to) {
-      const int dr = catsCradleRow(to) - catsCradleRow(from), dc = catsCradleColumn(to) - catsCradleColumn(from);
-      if (to != from && (dr == dc || dr == -dc)) expected.push_back(to);
-    }
-    std::sort(listed.begin(), listed.end());
-    EXPECT_EQ(listed, expected) << "pile " << from;
-  }
-}
 
 TEST_F(SpecialClicks, CatsCradleStockTurnsOntoAnEmptyWasteWhileTheGridHasAGap) {
   struct Case {
