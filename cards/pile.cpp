@@ -163,6 +163,7 @@ void Pile::updateLabelRect() {
 
 void Pile::resetForDeal() {
   count = 0;
+  selected = 0;
   plannedCount = 0;
   passes = 0;
   drawnCount = 0;

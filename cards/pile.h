@@ -85,6 +85,9 @@ class Pile {
   Card* planned[PileCardCapacity] = {};
   std::int32_t plannedCount = 0;
   std::int32_t busy = 0;
+  // The top card is drawn with a selection frame (the first card of a pair
+  // the player picked); the rules that pick cards set it.
+  std::int32_t selected = 0;
 
  protected:
   // The card table's sizes, which all pile geometry is measured in.

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/color.h"
 
 #include "cards/pile.h"
 
@@ -21,6 +22,11 @@ class StackPile : public Pile {
   int prepareStrip(Bitmap& bitmap, int px, int py, Canvas& canvas, int& outX, int& outY, int from,
                    int to) override;
   int renderCards(Bitmap& bitmap, int px, int py, int& outX, int& outY, int from, int to) override;
+
+  static constexpr TColor SelectionColour = 0x00C8FF;  // amber
+
+ private:
+  void drawSelectionFrame(Canvas& canvas);
 };
 
 // What the four fan families share: the draw frame, the strip operations

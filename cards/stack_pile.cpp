@@ -12,6 +12,7 @@ int StackPile::draw(Canvas& canvas, bool onlyIfDirty) {
   if (display & Hidden) return 0;
   if (count > 0) {
     drawCard(canvas, cards[count - 1], 0);
+    if (selected) drawSelectionFrame(canvas);
   } else {
     drawEmpty(canvas);
     // Lower piles showed through where the card lay, also when this pile is
@@ -27,6 +28,15 @@ int StackPile::draw(Canvas& canvas, bool onlyIfDirty) {
   cardTable->propagateDirty();
   if (onlyIfDirty) cardTable->drawDirty(canvas);
   return 0;
+}
+
+void StackPile::drawSelectionFrame(Canvas& canvas) {
+  const TColor pen = canvas.penColor;
+  canvas.penColor = SelectionColour;
+  const int cx = cardW() * 18 / 100, cy = cardH() * 18 / 100;
+  for (int inset = 0; inset < 3; ++inset)
+    canvas.roundRectOutline(x + inset, y + inset, x + cardW() - inset, y + cardH() - inset, cx, cy);
+  canvas.penColor = pen;
 }
 
 void StackPile::drawCard(Canvas& canvas, Card* card, int zoom, int px, int py) {

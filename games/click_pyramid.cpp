@@ -67,6 +67,7 @@ Move* clickPyramid(Card* card) {
   const int picked = livePick();
   if (from == PyramidDiscard || !isOnTop(card) || !isFree(from, picked)) {
     resetPyramidSelection();
+    cardTable->refresh();  // no chain comes back, so show the cleared frame now
     return nullptr;
   }
   if (isBusy(PyramidDiscard)) return nullptr;
@@ -85,6 +86,7 @@ Move* clickPyramid(Card* card) {
       return scored(scored(chain));
     }
   }
-  pyramidSelection = from;
+  selectPyramidPile(from);
+  cardTable->refresh();  // no chain comes back, so show the frame now
   return nullptr;
 }

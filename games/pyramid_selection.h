@@ -4,5 +4,9 @@
 // pair; 0 (the stock, never selectable) when none is picked. Not undone.
 extern int pyramidSelection;
 
+// Picks a pile (0 for none) and moves the selection frame to it; the frame
+// shows at the next refresh.
+void selectPyramidPile(int pile);
+
 // Forgets the picked card; every Pyramid deal starts with none.
 void resetPyramidSelection();

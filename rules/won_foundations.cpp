@@ -48,10 +48,12 @@ int wonCatsCradle() {
   return pileEmpty(cardTable->stockPile) && pileEmpty(cardTable->wasteFirst) ? DealWon : DealGoesOn;
 }
 
+// Every card ends on the four building piles (the reserve range); the cells
+// of the foundation range hold one card each on the way.
 int wonScrooge() {
   const CardTable& t = *cardTable;
   return pilesEmpty(t.tableauFirst, t.tableauLast) && pileEmpty(t.stockPile) &&
-                 pilesEmpty(t.reserveFirst, t.reserveLast)
+                 pilesEmpty(t.foundationFirst, t.foundationLast)
              ? DealWon
              : DealGoesOn;
 }
