@@ -2,7 +2,8 @@
 #include <functional>
 #include <string>
 
-// The application services the Parts ask of the platform.
+// The application services the program asks of its platform: message
+// boxes, the beep, minimising, ending and help.
 namespace app {
 
 enum MessageFlags : unsigned {

@@ -20,7 +20,7 @@ class ClickHelpers : public ClickTable {
  protected:
   void layAll(const std::vector<Laid>& laid) {
     for (const Laid& l : laid)
-      for (const CardSpec& spec : l.cards) pile(l.pile)->push(card(spec));
+      for (const CardSpec& want : l.cards) pile(l.pile)->push(card(want));
   }
   void expectSent(Move* move, Card* moved, int source, int target) {
     ASSERT_NE(move, nullptr);

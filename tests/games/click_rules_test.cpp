@@ -24,8 +24,8 @@ class ClickRules : public ClickTable {
   }
   // The same card onto each pile first..last, to fill the piles a test
   // wants out of the way.
-  void block(int first, int last, CardSpec spec) {
-    for (int i = first; i <= last; ++i) lay(i, {spec});
+  void block(int first, int last, CardSpec want) {
+    for (int i = first; i <= last; ++i) lay(i, {want});
   }
 };
 

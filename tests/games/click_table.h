@@ -67,15 +67,15 @@ class ClickTable : public ::testing::Test {
   void select(int game) { ASSERT_TRUE(table->selectGame(game)) << game; }
   Pile* pile(int index) { return table->pile(index); }
 
-  Card* card(CardSpec spec) {
-    Card& c = cards.emplace_back(spec.rank, spec.suit);
-    c.faceDown = spec.faceDown ? 1 : 0;
+  Card* card(CardSpec want) {
+    Card& c = cards.emplace_back(want.rank, want.suit);
+    c.faceDown = want.faceDown ? 1 : 0;
     return &c;
   }
   // Lays cards on a pile, bottom first; returns the last one.
-  Card* lay(int index, std::initializer_list<CardSpec> specs) {
+  Card* lay(int index, std::initializer_list<CardSpec> wanted) {
     Card* last = nullptr;
-    for (const CardSpec& spec : specs) pile(index)->push(last = card(spec));
+    for (const CardSpec& want : wanted) pile(index)->push(last = card(want));
     return last;
   }
   // n cards of one suit counting up from rank `from`, bottom first.

@@ -55,13 +55,13 @@ TEST_F(SpecialFoundationClicks, InterregnumTableauCardGoesToItsKeyedOrLeastAdvan
     SCOPED_TRACE(c.name);
     fresh(InterregnumGame);
     for (int i = 1; i <= 8; ++i) {
-      CardSpec spec{Jack, Hearts};
+      CardSpec want{Jack, Hearts};
       for (const auto& [index, s] : c.indicators)
-        if (index == i) spec = s;
-      lay(i, {spec});
+        if (index == i) want = s;
+      lay(i, {want});
     }
-    for (const auto& [index, specs] : c.foundations)
-      for (const CardSpec& s : specs) lay(index, {s});
+    for (const auto& [index, wanted] : c.foundations)
+      for (const CardSpec& s : wanted) lay(index, {s});
     Card* clicked = lay(20, {c.clicked});
     if (c.expected == -1) {
       expectRefused(clickInterregnum, clicked);
@@ -199,8 +199,8 @@ TEST_F(SpecialFoundationClicks, PolyandryTensOpenFoundationsAndCardsBuildInSuit)
     fresh(PolyandryGame);
     lay(4, {{Queen, Hearts}});
     lay(5, {{Jack, Hearts}});
-    for (const auto& [index, specs] : c.foundations)
-      for (const CardSpec& s : specs) lay(index, {s});
+    for (const auto& [index, wanted] : c.foundations)
+      for (const CardSpec& s : wanted) lay(index, {s});
     Card* clicked = lay(13, {c.clicked});
     if (c.expected == -1) {
       expectRefused(clickPolyandry, clicked);

@@ -19,7 +19,7 @@ using Placed = std::vector<std::pair<int, CardSpec>>;
 class SpecialClicks : public SpecialClickTable {
  protected:
   void place(const Placed& placed) {
-    for (const auto& [index, spec] : placed) lay(index, {spec});
+    for (const auto& [index, want] : placed) lay(index, {want});
   }
   static const Move* lastStep(const Move* chain) {
     while (chain && chain->next) chain = chain->next;

@@ -37,8 +37,8 @@ class SpecialClickTable : public ClickTable {
   }
 
   // The same card onto each pile first..last.
-  void block(int first, int last, CardSpec spec) {
-    for (int i = first; i <= last; ++i) lay(i, {spec});
+  void block(int first, int last, CardSpec want) {
+    for (int i = first; i <= last; ++i) lay(i, {want});
   }
 
   // A rule that refuses must leave the table exactly as it was.

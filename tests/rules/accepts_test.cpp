@@ -88,7 +88,7 @@ TEST_F(AcceptsTest, BuildRulesBits) {
   Pile* p = pile(TestPile);
   for (const AcceptsCase& c : acceptsCases) {
     while (p->count > 0) p->pop();
-    for (const CardSpec& spec : c.pile) p->push(card(spec));
+    for (const CardSpec& want : c.pile) p->push(card(want));
     p->buildRules = static_cast<std::int16_t>(c.rules);
     p->capacity = c.capacity;
     p->busy = c.busy;

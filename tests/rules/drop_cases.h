@@ -83,10 +83,10 @@ class DropCaseTable : public ::testing::Test {
   }
   Pile* pile(int index) { return table->pile(index); }
 
-  void lay(int index, const std::vector<CardSpec>& specs) {
-    for (const CardSpec& spec : specs) {
-      Card& c = cards.emplace_back(spec.rank, spec.suit);
-      c.faceDown = spec.faceDown ? 1 : 0;
+  void lay(int index, const std::vector<CardSpec>& wanted) {
+    for (const CardSpec& want : wanted) {
+      Card& c = cards.emplace_back(want.rank, want.suit);
+      c.faceDown = want.faceDown ? 1 : 0;
       pile(index)->push(&c);
     }
   }

@@ -211,7 +211,7 @@ TEST_F(DropSharedTest, CornersEmptyFoundationTakesTheBaseRank) {
   };
   for (const Case& c : cases) {
     select(CornersGame);
-    for (const CardSpec& spec : c.firstFoundation) pile(7)->push(card(spec));
+    for (const CardSpec& want : c.firstFoundation) pile(7)->push(card(want));
     table->score = 0;
     Move* move = newMove(MoveCards, pile(2), pile(9), static_cast<int>(c.dragged.size()));
     for (size_t k = 0; k < c.dragged.size(); ++k) move->cards[c.dragged.size() - 1 - k] = card(c.dragged[k]);
@@ -250,7 +250,7 @@ TEST_F(DropSharedTest, FortyThievesRunLengthFollowsFreeSpaces) {
     lay(11, {{9, Spades}});
     std::vector<CardSpec> run;
     for (int k = 0; k < c.runLength; ++k) run.push_back({8 - k, Spades});
-    for (const CardSpec& spec : run) pile(2)->push(card(spec));
+    for (const CardSpec& want : run) pile(2)->push(card(want));
     Move* move = lift(2, c.runLength, 11);
     EXPECT_TRUE(runFits(move, 11)) << c.runLength;
     EXPECT_EQ(tryDrop(dropFreeSpace, move), c.accepted ? 1 : 0) << c.runLength;

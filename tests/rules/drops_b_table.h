@@ -98,15 +98,15 @@ class DropTable : public ::testing::Test {
   }
   Pile* pile(int index) { return table->pile(index); }
 
-  Card* card(CardSpec spec) {
-    Card& c = cards.emplace_back(spec.rank, spec.suit);
-    c.faceDown = spec.faceDown ? 1 : 0;
+  Card* card(CardSpec want) {
+    Card& c = cards.emplace_back(want.rank, want.suit);
+    c.faceDown = want.faceDown ? 1 : 0;
     return &c;
   }
   // Lays cards on a pile, bottom first; gives the last one.
   Card* lay(int index, const std::vector<CardSpec>& bottomFirst) {
     Card* last = nullptr;
-    for (const CardSpec& spec : bottomFirst) pile(index)->push(last = card(spec));
+    for (const CardSpec& want : bottomFirst) pile(index)->push(last = card(want));
     return last;
   }
   // One card on each pile of first..last that holds none, so that it is no free space.

@@ -76,13 +76,13 @@ class EndTable : public ::testing::Test {
   }
   Pile* pile(int index) { return table->pile(index); }
 
-  Card* card(CardSpec spec) {
-    Card& c = cards.emplace_back(spec.rank, spec.suit);
-    c.faceDown = spec.faceDown ? 1 : 0;
+  Card* card(CardSpec want) {
+    Card& c = cards.emplace_back(want.rank, want.suit);
+    c.faceDown = want.faceDown ? 1 : 0;
     return &c;
   }
   void lay(int index, std::initializer_list<CardSpec> bottomFirst) {
-    for (const CardSpec& spec : bottomFirst) pile(index)->push(card(spec));
+    for (const CardSpec& want : bottomFirst) pile(index)->push(card(want));
   }
   // n cards of one suit from rank `from`, going up (step 1) or down (step -1).
   void layRun(int index, int suit, int from, int n, int step = 1) {

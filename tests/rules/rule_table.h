@@ -48,14 +48,14 @@ class RuleTable : public ::testing::Test {
   }
   Pile* pile(int index) { return table->pile(index); }
 
-  Card* card(CardSpec spec) {
-    Card& c = cards.emplace_back(spec.rank, spec.suit);
-    c.faceDown = spec.faceDown ? 1 : 0;
+  Card* card(CardSpec want) {
+    Card& c = cards.emplace_back(want.rank, want.suit);
+    c.faceDown = want.faceDown ? 1 : 0;
     return &c;
   }
   // Lays cards on a pile, bottom first.
-  void lay(int index, std::initializer_list<CardSpec> specs) {
-    for (const CardSpec& spec : specs) pile(index)->push(card(spec));
+  void lay(int index, std::initializer_list<CardSpec> wanted) {
+    for (const CardSpec& want : wanted) pile(index)->push(card(want));
   }
   // Lifts the top n cards off a pile into a drag aimed at target.
   Move* lift(int source, int n, int target) {
