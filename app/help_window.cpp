@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -30,6 +31,11 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   backBtn_->setObjectName(QStringLiteral("BackBtn"));
   backBtn_->setEnabled(false);
   browser_ = new QTextBrowser(this);
+  // One look for every page, so the pages hold only their text.
+  browser_->document()->setDefaultStyleSheet(QStringLiteral(
+      "body { font-family: \"DejaVu Sans\"; }"
+      "h1 { color: #006000; }"
+      "h3 { color: #006000; margin-bottom: 2px; }"));
   browser_->setObjectName(QStringLiteral("HelpBrowser"));
   browser_->setOpenLinks(true);
   browser_->setOpenExternalLinks(false);

@@ -1,24 +1,18 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <vector>
 
-#include "engine/history.h"
 #include "platform/application.h"
-#include "platform/headless_window.h"
+#include "support/hand_table.h"
 #include "table_rules.h"
 
 // A table on a headless window with the test's own piles and rules.
-class TableFixture : public ::testing::Test {
+class TableFixture : public hand::HandTable {
  protected:
   void SetUp() override {
-    setMainWindow(&window);
-    if (!emptyCard) {
-      emptyCard = new Card(EmptyCardRank, EmptyCardRank);
-      ownEmptyCard = true;
-    }
-    table = std::make_unique<CardTable>(1, 64);
-    cardTable = table.get();
+    HandTable::SetUp();
+    window.front.setSize(640, 480);  // exactly the table area
     table->relayout(640, 521);
     table->renderer->prepare(table->cardWidth, table->cardHeight, 55);
     TableRules::install(*table);
@@ -31,13 +25,7 @@ class TableFixture : public ::testing::Test {
   void TearDown() override {
     app::setMessageHandler(nullptr);
     TableRules::reset();
-    cardTable = nullptr;
-    table.reset();
-    if (ownEmptyCard) {
-      delete emptyCard;
-      emptyCard = nullptr;
-    }
-    setMainWindow(nullptr);
+    HandTable::TearDown();
   }
 
   struct Said {
@@ -45,9 +33,6 @@ class TableFixture : public ::testing::Test {
     int beepsBefore;  // beeps counted when the box was shown
   };
 
-  HeadlessWindow window{640, 480};
-  std::unique_ptr<CardTable> table;
   HandLayout layout;
   std::vector<Said> messages;
-  bool ownEmptyCard = false;
 };

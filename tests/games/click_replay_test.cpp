@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <random>
-#include <vector>
 
-#include "cards/deck.h"
-#include "cards/random.h"
 #include "games/click_table.h"
 #include "games/clicks.h"
 
@@ -31,34 +27,17 @@ const GameRule gameRules[] = {
     {38, clickSirTommy},     {39, clickStrategy},     {40, clickSultan},
 };
 
-class ClickReplay : public ClickTable {
- protected:
-  int cardsOnTable() const {
-    int n = 0;
-    for (int i = 0; i < table->pileCount; ++i) n += table->pile(i)->count;
-    return n;
-  }
-};
+using ClickReplay = ClickTable;
 
-// Whatever a click does, its chain alone must take the table back exactly,
-// and a refused click must leave it as it was.
+// Whatever a click does, one undo of its chain must take the table back
+// exactly, and a refused click must leave it as it was.
 TEST_F(ClickReplay, EveryChainUndoesToTheTableBeforeTheClick) {
   for (const GameRule& g : gameRules) {
     SCOPED_TRACE(testing::Message() << "game " << g.game);
     table = std::make_unique<CardTable>(1, 64);
     cardTable = table.get();
     select(g.game);
-    // The table's decks start from a clock-seeded order: put the cards back in
-    // pack order so the seeded shuffle gives the same deal on every run.
-    Deck& deck = *table->deck;
-    std::vector<Card*> cards;
-    for (int i = 0; i < deck.size(); ++i) cards.push_back(deck.entry(i));
-    std::stable_sort(cards.begin(), cards.end(),
-                     [](const Card* a, const Card* b) { return a->rank * 4 + a->suit < b->rank * 4 + b->suit; });
-    for (int i = 0; i < deck.size(); ++i) deck.entry(i) = cards[static_cast<size_t>(i)];
-    seedRandom(8000 + static_cast<unsigned>(g.game));
-    deck.shuffle();
-    table->newDeal();
+    dealSeeded(8000 + static_cast<unsigned>(g.game));
     const int total = cardsOnTable();
     std::mt19937 random(static_cast<unsigned>(g.game));
     int accepted = 0;
@@ -80,10 +59,11 @@ TEST_F(ClickReplay, EveryChainUndoesToTheTableBeforeTheClick) {
       ++accepted;
       ASSERT_EQ(cardsOnTable(), total);
       const TableState after = state();
-      undoChain(chain.get());
-      ASSERT_EQ(state(), before) << "round " << round;
-      redoChain(chain.get());
-      ASSERT_EQ(state(), after) << "round " << round;
+      ASSERT_TRUE(table->history->push(chain.release()));
+      table->undo();
+      ASSERT_EQ(state(), before) << "undo, round " << round;
+      table->redo();
+      ASSERT_EQ(state(), after) << "redo, round " << round;
     }
     EXPECT_GT(accepted, 0);
   }

@@ -71,7 +71,6 @@ TEST_F(ClickRules, DemonRefillsAnEmptiedTableauPileInTheSameStep) {
     if (pile(2)->count > 0) {
       EXPECT_FALSE(top(2)->faceDown);
     }
-    expectUndoRedo(chain.get(), before);
     expectTableUndoRedo(std::move(chain), before);
   }
 }
@@ -101,7 +100,7 @@ TEST_F(ClickRules, IndianRefillsAnEmptiedPileWithOneFaceDownAndTwoFaceUpStockCar
   EXPECT_TRUE(pile(4)->cards[0]->faceDown);
   EXPECT_FALSE(pile(4)->cards[1]->faceDown || pile(4)->cards[2]->faceDown);
   EXPECT_EQ(pile(0)->count, 1);
-  expectUndoRedo(chain.get(), before);
+  expectTableUndoRedo(std::move(chain), before);
 }
 
 TEST_F(ClickRules, HeadsAndTailsStartsEachSuitOnceAscendingThenBuildsDownOnItsTwo) {
@@ -113,7 +112,7 @@ TEST_F(ClickRules, HeadsAndTailsStartsEachSuitOnceAscendingThenBuildsDownOnItsTw
   EXPECT_EQ(kinds(start.get()), (std::vector<MoveKind>{MoveCards, ScoreUp, MoveCards}));
   EXPECT_EQ(top(26), first);
   EXPECT_EQ(top(8)->rank, King);  // refilled from its reserve column
-  expectUndoRedo(start.get(), before);
+  expectTableUndoRedo(std::move(start), before);
 
   for (int rank = King; rank >= Two; --rank) lay(30, {{rank, Hearts}});
   lay(9, {{Five, Clubs}});
@@ -167,7 +166,7 @@ TEST_F(ClickRules, IdiotDiscardsACardOnlyWhileAHigherCardOfItsSuitShows) {
     if (c.discarded) {
       EXPECT_EQ(kinds(chain.get()), (std::vector<MoveKind>{ScoreUp, MoveCards}));
       EXPECT_EQ(top(1), clicked);
-      expectUndoRedo(chain.get(), before);
+      expectTableUndoRedo(std::move(chain), before);
     } else {
       EXPECT_EQ(chain, nullptr);
       EXPECT_EQ(state(), before);

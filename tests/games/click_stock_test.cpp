@@ -40,7 +40,6 @@ TEST_F(ClickStock, KlondikeTurnsThreeCardsInOneChainAndRedealsInStockOrder) {
   EXPECT_EQ(turn->cards[0], dealt[21]);
   EXPECT_EQ(turn->next->next->cards[0], dealt[23]);
   EXPECT_EQ(cardsOf(1), (std::vector<Card*>{dealt[23], dealt[22], dealt[21]}));
-  expectUndoRedo(turn.get(), beforeTurn);
   expectTableUndoRedo(std::move(turn), beforeTurn);
 
   std::vector<ChainPtr> turns;
@@ -58,7 +57,6 @@ TEST_F(ClickStock, KlondikeTurnsThreeCardsInOneChainAndRedealsInStockOrder) {
     EXPECT_EQ(m->source, pile(m->kind == MoveCards ? 1 : 0));
     EXPECT_EQ(m->target, m->kind == MoveCards ? pile(0) : nullptr);
   }
-  expectUndoRedo(redeal.get(), beforeRedeal);
   expectTableUndoRedo(std::move(redeal), beforeRedeal);
 }
 
@@ -102,7 +100,7 @@ TEST_F(ClickStock, StocksDealOneCardOntoEachOfTheirPiles) {
       EXPECT_EQ(m->target, pile(c.targets[k]));
       EXPECT_EQ(top(c.targets[k]), stock[stock.size() - 1 - k]);
     }
-    expectUndoRedo(chain.get(), before);
+    expectTableUndoRedo(std::move(chain), before);
   }
 }
 
@@ -116,7 +114,7 @@ TEST_F(ClickStock, FortyThievesWithGraceRedealsOnceThenTurnsOnlyOntoAnEmptyWaste
   EXPECT_EQ(kinds(redeal.get()), repeat({PileCountUp, MoveCards}, 3));
   EXPECT_EQ(pile(0)->passes, 3);
   EXPECT_EQ(top(0), first);  // the first card turned comes back on top
-  expectUndoRedo(redeal.get(), beforeRedeal);
+  expectTableUndoRedo(std::move(redeal), beforeRedeal);
 
   ChainPtr turn(clickFortyGrace(top(0)));
   EXPECT_EQ(kinds(turn.get()), std::vector<MoveKind>{MoveCards});
@@ -152,7 +150,7 @@ TEST_F(ClickStock, DemonRedealsAndTurnsThreeWithoutCounting) {
   EXPECT_EQ(cardsOf(1), (std::vector<Card*>{waste[0], waste[1], waste[2]}));
   EXPECT_EQ(cardsOf(0), (std::vector<Card*>{waste[4], waste[3]}));
   EXPECT_EQ(pile(0)->passes, 0);
-  expectUndoRedo(chain.get(), before);
+  expectTableUndoRedo(std::move(chain), before);
 
   // Three at a time whatever the table's turn count says.
   table->turnCount = 1;
@@ -169,7 +167,7 @@ TEST_F(ClickStock, SultanRedealsTwiceAndNoMore) {
     ChainPtr chain(clickSultan(emptyOf(0)));
     EXPECT_EQ(kinds(chain.get()), (std::vector<MoveKind>{PileCountUp, MoveCards, MoveCards, MoveCards}));
     EXPECT_EQ(pile(0)->passes, redeal);
-    expectUndoRedo(chain.get(), before);
+    expectTableUndoRedo(std::move(chain), before);
     for (int k = 0; k < 3; ++k) {
       ChainPtr turn(clickSultan(top(0)));
       EXPECT_EQ(kinds(turn.get()), std::vector<MoveKind>{MoveCards});
@@ -205,7 +203,7 @@ TEST_F(ClickStock, FlipFlopTurnsEveryTopCardFaceDownUnderItsPile) {
   EXPECT_EQ(cardsOf(5), (std::vector<Card*>{f, d, e}));
   EXPECT_TRUE(b->faceDown && c->faceDown && f->faceDown);
   EXPECT_FALSE(a->faceDown || d->faceDown || e->faceDown);
-  expectUndoRedo(chain.get(), before);
+  expectTableUndoRedo(std::move(chain), before);
 
   // Pile 3 now shows a face-down card: no second turn-under.
   const TableState after = state();

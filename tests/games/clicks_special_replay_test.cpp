@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <random>
-#include <vector>
 
-#include "cards/deck.h"
-#include "cards/random.h"
 #include "engine/history.h"
 #include "games/clicks_special.h"
 #include "games/special_click_table.h"
@@ -27,24 +23,6 @@ const GameRule gameRules[] = {
 
 class SpecialClickReplay : public SpecialClickTable {
  protected:
-  int cardsOnTable() const {
-    int n = 0;
-    for (int i = 0; i < table->pileCount; ++i) n += table->pile(i)->count;
-    return n;
-  }
-  // The table's decks start in a clock-seeded order: back to pack order
-  // first, so that the seeded shuffle gives the same deal on every run.
-  void dealSeeded(unsigned seed) {
-    Deck& deck = *table->deck;
-    std::vector<Card*> pack;
-    for (int i = 0; i < deck.size(); ++i) pack.push_back(deck.entry(i));
-    std::stable_sort(pack.begin(), pack.end(),
-                     [](const Card* a, const Card* b) { return a->rank * 4 + a->suit < b->rank * 4 + b->suit; });
-    for (int i = 0; i < deck.size(); ++i) deck.entry(i) = pack[static_cast<size_t>(i)];
-    seedRandom(seed);
-    deck.shuffle();
-    table->newDeal();
-  }
   // Gaps sets its score on every click, moved or not; everything else counts.
   TableState comparable() const {
     TableState s = state();

@@ -11,25 +11,9 @@ namespace click_test {
 inline constexpr int AccordionGame = 0, CatsCradleGame = 7, GapsTable = 15, InterregnumGame = 19, PolyandryGame = 24,
                      PyramidTable = 25, TerraceGame = 41;
 
-// A fresh table per case for the games with click mechanics of their own;
-// Gaps needs the redeal marker card too.
+// A fresh table per case for the games with click mechanics of their own.
 class SpecialClickTable : public ClickTable {
  protected:
-  void SetUp() override {
-    ClickTable::SetUp();
-    if (!gapCard) {
-      gapCard = new Card(GapCardRank, GapCardRank);
-      ownGapCard = true;
-    }
-  }
-  void TearDown() override {
-    ClickTable::TearDown();
-    if (ownGapCard) {
-      delete gapCard;
-      gapCard = nullptr;
-    }
-  }
-
   void fresh(int game) {
     table = std::make_unique<CardTable>(2, 64);
     cardTable = table.get();
@@ -49,8 +33,6 @@ class SpecialClickTable : public ClickTable {
     EXPECT_EQ(chain, nullptr);
     EXPECT_EQ(state(), before);
   }
-
-  bool ownGapCard = false;
 };
 
 }  // namespace click_test
