@@ -50,7 +50,8 @@ TSolvaneForm::TSolvaneForm(QWidget* parent) : QMainWindow(parent) {
   Timer->setObjectName(QStringLiteral("Timer"));
   Timer->setInterval(50);
   connect(Timer, &QTimer::timeout, this, &TSolvaneForm::TimerTimer);
-  Timer->start();
+  // Started by the first queued flight and stopped by the last landing, so an
+  // idle table never wakes the program.
   app::setMinimizeHook([this] { showMinimized(); });
   app::setHelpHook([this](const std::string& keyword) { HelpWindow::open(this, keyword); });
   setMainWindow(this);

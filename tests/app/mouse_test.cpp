@@ -4,10 +4,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "app/main_form.h"
 #include "app/table_view.h"
+#include "engine/animator.h"
 #include "engine/history.h"
 #include "platform/application.h"
 #include "../engine/table_rules.h"
@@ -190,6 +192,30 @@ TEST_F(MouseTest, DoubleClickRunsTheClickRuleThenTheAutomaticMoves) {
   QTest::mouseRelease(view(), Qt::LeftButton, {}, QPoint(x, y));
   EXPECT_EQ(calls, (std::vector<std::string>{"auto", "won?"}));  // every left release
   EXPECT_EQ(column->count, 3);
+}
+
+TEST_F(MouseTest, FlightTimerRunsOnlyWhileCardsFly) {
+  // Idle from the start: a table with nothing in the air never wakes up.
+  EXPECT_FALSE(form->timer()->isActive());
+  QTest::qWait(120);
+  EXPECT_FALSE(form->timer()->isActive());
+
+  TableRules::autoMove = [this](Canvas& canvas) -> Move* {
+    if (column->plannedCount == 0 || column->busy) return nullptr;
+    Card* card = column->popPlanned();
+    home->pushPlanned(card);
+    Move* step = newMove(MoveCards, column, home, 1);
+    step->cards[0] = card;
+    return cardTable->animator->enqueueChain(canvas, step);
+  };
+  // A release on the bare table runs the automatic moves: one card flies home.
+  QTest::mouseClick(view(), Qt::LeftButton, {}, QPoint(600, 400));
+  ASSERT_TRUE(cardTable->animating);
+  EXPECT_TRUE(form->timer()->isActive());
+  TableRules::autoMove = nullptr;
+  EXPECT_TRUE(QTest::qWaitFor([] { return !cardTable->animating; }, 5000));
+  EXPECT_EQ(home->count, 2);
+  EXPECT_FALSE(form->timer()->isActive());
 }
 
 }  // namespace
