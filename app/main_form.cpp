@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -42,9 +44,7 @@ TSolvaneForm::TSolvaneForm(QWidget* parent) : QMainWindow(parent) {
   setWindowIcon(QIcon(QPixmap::fromImage(picture("SolvaneIcon"))));
   view_ = new TableView(this);
   setCentralWidget(view_);
-  front_.canvas().onChange = [this](const TRect& r) {
-    if (!painting_) view_->update(r.left, r.top, r.width(), r.height());
-  };
+  window_.onDamage = [this] { requestFrame(); };
   buildMenu();
   Timer = new QTimer(this);
   Timer->setObjectName(QStringLiteral("Timer"));
@@ -52,6 +52,11 @@ TSolvaneForm::TSolvaneForm(QWidget* parent) : QMainWindow(parent) {
   connect(Timer, &QTimer::timeout, this, &TSolvaneForm::TimerTimer);
   // Started by the first queued flight and stopped by the last landing, so an
   // idle table never wakes the program.
+  FrameTimer = new QTimer(this);
+  FrameTimer->setTimerType(Qt::PreciseTimer);
+  connect(FrameTimer, &QTimer::timeout, this, &TSolvaneForm::FrameTimerTimer);
+  if (const QScreen* s = screen(); s && s->refreshRate() > 0)
+    frameInterval_ = std::clamp(static_cast<int>(1000.0 / s->refreshRate() + 0.5), 4, 50);
   app::setMinimizeHook([this] { showMinimized(); });
   app::setHelpHook([this](const std::string& keyword) { HelpWindow::open(this, keyword); });
   setMainWindow(this);
@@ -189,26 +194,41 @@ void TSolvaneForm::FormResize() {
   if (cardTable) cardTable->relayout(Width(), Height());
 }
 
-void TSolvaneForm::resizeFront() {
-  front_.setSize(view_->width(), view_->height());
-  paintPending_ = true;
+void TSolvaneForm::resizeFront() { window_.setSize(view_->width(), view_->height()); }
+
+// The table picture, with whatever was drawn straight onto the window on top.
+void TSolvaneForm::FormPaint(QPainter& painter, const QRect& area) {
+  window_.paint(painter, area, cardTable ? &cardTable->backBuffer : nullptr);
 }
 
-void TSolvaneForm::FormPaint() {
-  if (cardTable) {
-    cardTable->paint(front_.canvas());
-  } else {
-    front_.canvas().brushColor = clGreen;
-    front_.canvas().fillRect({0, 0, front_.width(), front_.height()});
+const Bitmap& TSolvaneForm::front() const {
+  shown_.setSize(window_.width(), window_.height());
+  QPainter painter(&shown_.image());
+  window_.paint(painter, QRect(0, 0, window_.width(), window_.height()), cardTable ? &cardTable->backBuffer : nullptr);
+  return shown_;
+}
+
+// The first drawing after a quiet spell is shown on the next turn of the event
+// loop; while drawings keep coming (a drag, a flight) they are gathered and
+// shown once per display frame.
+void TSolvaneForm::requestFrame() {
+  if (FrameTimer->isActive()) return;
+  FrameTimer->setInterval(0);
+  FrameTimer->start();
+}
+
+void TSolvaneForm::FrameTimerTimer() {
+  if (!window_.damaged()) {
+    FrameTimer->stop();
+    return;
   }
+  flushPaint();
+  if (FrameTimer->interval() != frameInterval_) FrameTimer->setInterval(frameInterval_);
 }
 
 void TSolvaneForm::flushPaint() {
-  if (!paintPending_) return;
-  painting_ = true;
-  FormPaint();
-  painting_ = false;
-  paintPending_ = false;
+  const TRect r = window_.takeDamage();
+  if (r.right > r.left && r.bottom > r.top) view_->update(r.left, r.top, r.width(), r.height());
 }
 
 void TSolvaneForm::FormDestroy() {
@@ -349,8 +369,8 @@ void TSolvaneForm::HowMItmClick() {
 }
 
 void TSolvaneForm::invalidate() {
-  paintPending_ = true;
-  view_->update();
+  window_.showTable();
+  if (cardTable && cardTable->drag) cardTable->drawDragImage(window_.canvas());
 }
 
 void TSolvaneForm::setCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }

@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "app/shift_state.h"
+#include "app/window_picture.h"
 #include "platform/bitmap.h"
 #include "platform/window.h"
 
 class QAction;
 class QMenu;
+class QPainter;
+class QRect;
 class QTimer;
 class TableView;
 
@@ -31,7 +34,7 @@ class TSolvaneForm : public QMainWindow, public Window {
   void FormCreate();
   void FormShow();
   void FormResize();
-  void FormPaint();
+  void FormPaint(QPainter& painter, const QRect& area);
   void FormDestroy();
   void FormMouseDown(MouseButton button, unsigned shift, int x, int y);
   void FormMouseMove(unsigned shift, int x, int y);
@@ -56,15 +59,15 @@ class TSolvaneForm : public QMainWindow, public Window {
   void AboutMItmClick();
 
   // Window, for the engine.
-  Canvas& windowCanvas() override { return front_.canvas(); }
+  Canvas& windowCanvas() override { return window_.canvas(); }
   void invalidate() override;
   void setCaption(const std::string& caption) override;
   void setTimerEnabled(bool on) override;
   bool timerEnabled() const override;
 
-  // The picture the screen shows, kept up to date with every drawing.
-  const Bitmap& front() const { return front_; }
-  // Brings the front picture up to date when an invalidation is pending.
+  // The picture the window shows now, painted the way the screen is.
+  const Bitmap& front() const;
+  // Asks for the pending repaint at once instead of at the next frame.
   void flushPaint();
   TableView* tableView() const { return view_; }
   QTimer* timer() const { return Timer; }
@@ -84,12 +87,16 @@ class TSolvaneForm : public QMainWindow, public Window {
   QAction* addItem(QMenu* menu, const char* name, const char* caption, void (TSolvaneForm::*handler)(),
                    int shortcutKey = 0);
   void resizeFront();
+  void requestFrame();
+  void FrameTimerTimer();
 
   TableView* view_ = nullptr;
   QTimer* Timer = nullptr;
-  Bitmap front_;
-  bool paintPending_ = true;
-  bool painting_ = false;
+  // Repaints at most once per display frame while drawings keep coming.
+  QTimer* FrameTimer = nullptr;
+  int frameInterval_ = 16;
+  WindowPicture window_;
+  mutable Bitmap shown_;
   bool firstShow_ = true;
   bool destroyed_ = false;
 };

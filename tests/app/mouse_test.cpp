@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
@@ -216,6 +217,45 @@ TEST_F(MouseTest, FlightTimerRunsOnlyWhileCardsFly) {
   EXPECT_TRUE(QTest::qWaitFor([] { return !cardTable->animating; }, 5000));
   EXPECT_EQ(home->count, 2);
   EXPECT_FALSE(form->timer()->isActive());
+}
+
+// Counts the paint events a widget receives.
+struct PaintCounter : QObject {
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+TEST_F(MouseTest, WindowPaintsTheDragOncePerFrameFromTheTableAndTheDragImage) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  int x = 0, y = 0;
+  visiblePoint(column, 1, x, y);
+  QTest::mousePress(view(), Qt::LeftButton, {}, QPoint(x, y));
+  ASSERT_NE(cardTable->drag, nullptr);
+  QTest::qWait(50);
+  PaintCounter counter;
+  view()->installEventFilter(&counter);
+  QElapsedTimer clock;
+  clock.start();
+  constexpr int moves = 30;
+  for (int i = 1; i <= moves; ++i) {
+    QTest::mouseMove(view(), QPoint(x + 3 * i, y + 2 * i));
+    QCoreApplication::processEvents();
+  }
+  const qint64 spent = clock.elapsed();
+  QTest::qWait(60);
+  view()->removeEventFilter(&counter);
+  // One repaint per display frame at most (60 Hz or faster), not one per move.
+  EXPECT_GE(counter.paints, 1);
+  EXPECT_LE(counter.paints, 2 + static_cast<int>(spent / 4)) << "over " << spent << " ms";
+  EXPECT_LT(counter.paints, moves);
+  // What the window really paints is the table with the drag image on it.
+  EXPECT_EQ(view()->grab().toImage().convertToFormat(QImage::Format_RGB32), tableWithDragImage());
+  QTest::mouseRelease(view(), Qt::LeftButton, {}, QPoint(x + 3 * moves, y + 2 * moves));
+  QTest::qWait(60);
+  EXPECT_EQ(view()->grab().toImage().convertToFormat(QImage::Format_RGB32), cardTable->backBuffer.image());
 }
 
 }  // namespace
