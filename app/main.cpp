@@ -12,7 +12,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Solvane"));
     QApplication::setApplicationDisplayName(QStringLiteral("Solvane"));
     auto form = std::make_unique<TSolvaneForm>();
-    auto dialogs = std::make_unique<DialogSet>(form.get());
+    // Nothing needs the dialogs before the table is on screen.
+    std::unique_ptr<DialogSet> dialogs;
+    form->afterFirstPaint = [&] { dialogs = std::make_unique<DialogSet>(form.get()); };
     form->show();
     const int result = QApplication::exec();
     dialogs.reset();

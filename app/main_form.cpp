@@ -148,6 +148,7 @@ void TSolvaneForm::setBounds(int left, int top, int width, int height) {
 
 void TSolvaneForm::FormCreate() {
   firstShow_ = true;
+  creating_ = true;
   view_->setAttribute(Qt::WA_OpaquePaintEvent);
   view_->setMinimumSize(50, 100 - MenuAllowance);
 
@@ -173,7 +174,9 @@ void TSolvaneForm::FormCreate() {
   AutoMoveMItm->setChecked(cardTable->autoMoveOn);
   if (cardTable->gameIndex >= 0) GameMenuItems[static_cast<size_t>(cardTable->gameIndex)]->setChecked(true);
 
-  cardTable->relayout(Width(), Height());
+  // Laid out and drawn once: the deal draws the whole table anyway.
+  cardTable->layOut(Width(), Height());
+  creating_ = false;
   cardTable->newDeal();
   cardTable->refresh();
   countPlayed();
@@ -182,16 +185,40 @@ void TSolvaneForm::FormCreate() {
 void TSolvaneForm::FormShow() {
   if (!firstShow_) return;
   firstShow_ = false;
-  // Asked once the window is on screen, so the question appears over the table.
-  if (cardTable && cardTable->askName)
-    QTimer::singleShot(0, this, [] {
-      if (WhoAreYouDlg) WhoAreYouDlg->exec();
-    });
+  // Asked once the table is on screen, so the question appears over it.
+  askPending_ = cardTable && cardTable->askName;
+  if (painted_) QTimer::singleShot(0, this, &TSolvaneForm::firstPaintDone);
+}
+
+void TSolvaneForm::tablePainted() {
+  if (painted_) return;
+  painted_ = true;
+  // After this paint has reached the screen.
+  QTimer::singleShot(0, this, &TSolvaneForm::firstPaintDone);
+}
+
+void TSolvaneForm::firstPaintDone() {
+  if (afterFirstPaint) {
+    const std::function<void()> work = std::move(afterFirstPaint);
+    afterFirstPaint = nullptr;
+    work();
+  }
+  if (!askPending_) return;
+  askPending_ = false;
+  if (WhoAreYouDlg) WhoAreYouDlg->exec();
 }
 
 void TSolvaneForm::FormResize() {
   resizeFront();
-  if (cardTable) cardTable->relayout(Width(), Height());
+  // A resize that keeps the table's size (the one that comes with showing the
+  // window) has nothing to lay out.
+  if (!cardTable || creating_) return;
+  if (cardTable->tableWidth == Width() && cardTable->tableHeight == Height() &&
+      cardTable->backBuffer.width() == Width() && cardTable->backBuffer.height() == Height() - MenuAllowance) {
+    cardTable->invalidate();
+    return;
+  }
+  cardTable->relayout(Width(), Height());
 }
 
 void TSolvaneForm::resizeFront() { window_.setSize(view_->width(), view_->height()); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -73,6 +74,12 @@ class TSolvaneForm : public QMainWindow, public Window {
   QTimer* timer() const { return Timer; }
   QAction* findItem(const char* name) const;
 
+  // Runs once, just after the table is first on screen: start-up work that
+  // can wait until then (the program builds its dialogs there).
+  std::function<void()> afterFirstPaint;
+  // The table view tells the form it has painted.
+  void tablePainted();
+
   std::vector<QAction*> GameMenuItems;
   QAction* AutoMoveMItm = nullptr;
 
@@ -89,6 +96,7 @@ class TSolvaneForm : public QMainWindow, public Window {
   void resizeFront();
   void requestFrame();
   void FrameTimerTimer();
+  void firstPaintDone();
 
   TableView* view_ = nullptr;
   QTimer* Timer = nullptr;
@@ -98,6 +106,9 @@ class TSolvaneForm : public QMainWindow, public Window {
   WindowPicture window_;
   mutable Bitmap shown_;
   bool firstShow_ = true;
+  bool creating_ = false;     // FormCreate lays the table out itself
+  bool painted_ = false;      // the table has been on screen
+  bool askPending_ = false;   // the name question waits for the first paint
   bool destroyed_ = false;
 };
 

@@ -38,6 +38,7 @@ TableView::TableView(TSolvaneForm* form) : QWidget(form), form_(form) {
 void TableView::paintEvent(QPaintEvent* e) {
   QPainter painter(this);
   for (const QRect& r : e->region()) form_->FormPaint(painter, r);
+  form_->tablePainted();
 }
 
 void TableView::resizeEvent(QResizeEvent* e) {

@@ -176,6 +176,11 @@ void CardTable::newDeal() {
 }
 
 void CardTable::relayout(int width, int height) {
+  layOut(width, height);
+  redrawAll();
+}
+
+void CardTable::layOut(int width, int height) {
   tableWidth = width;
   tableHeight = height;
   GameLayout g = scaleLayout(gameIndex, width, height - 41);
@@ -189,18 +194,23 @@ void CardTable::relayout(int width, int height) {
     scoreRect = {scoreX, scoreY, scoreX + 100, scoreY + 30};
     renderer->prepare(cardWidth, cardHeight, backDesign);
   }
-  backBuffer.setSize(width, height - 41);
-  rowStrip.setSize(width, cardHeight);
-  rowScratch.setSize(width, cardHeight);
-  columnStrip.setSize(cardWidth, height - 41);
-  columnScratch.setSize(cardWidth, height - 41);
+  // The table picture is drawn anew after every layout, the strips before
+  // every use, except the one a drag in progress shows.
+  backBuffer.reshape(width, height - 41);
+  auto size = [this](Bitmap& strip, int w, int h) {
+    if (drag && drag->image == &strip) strip.setSize(w, h);
+    else strip.reshape(w, h);
+  };
+  size(rowStrip, width, cardHeight);
+  size(rowScratch, width, cardHeight);
+  size(columnStrip, cardWidth, height - 41);
+  size(columnScratch, cardWidth, height - 41);
   if (g.gameName) {
     for (int i = 0; i < pileCount; ++i) {
       const PileLayout& p = g.piles[static_cast<size_t>(i)];
       piles[static_cast<size_t>(i)]->setPosition(p.x, p.y, p.spread);
     }
   }
-  redrawAll();
 }
 
 bool CardTable::markAbove(const IndexList& list) {

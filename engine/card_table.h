@@ -31,6 +31,8 @@ class CardTable {
   void newDeal();
   void reset();
   void relayout(int width, int height);
+  // relayout without the redraw, for a caller that deals and draws next.
+  void layOut(int width, int height);
   void refresh();
   void redrawAll();
   void paint(Canvas& canvas);
