@@ -28,7 +28,7 @@ WindowPicture::WindowPicture() {
 }
 
 void WindowPicture::setSize(int width, int height) {
-  overlay_.setSize(width, height);
+  overlay_.reshape(width, height);  // showTable below makes the old drawings count for nothing
   columns_ = (overlay_.width() + TileSize - 1) / TileSize;
   rows_ = (overlay_.height() + TileSize - 1) / TileSize;
   live_.resize(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_));
