@@ -214,7 +214,21 @@ TEST_F(MouseTest, FlightTimerRunsOnlyWhileCardsFly) {
   ASSERT_TRUE(cardTable->animating);
   EXPECT_TRUE(form->timer()->isActive());
   TableRules::autoMove = nullptr;
-  EXPECT_TRUE(QTest::qWaitFor([] { return !cardTable->animating; }, 5000));
+  // Tick by hand and look at the window in the air: the table everywhere but
+  // under the flying card, which shows its face there.
+  int inTheAir = 0;
+  for (int ticks = 0; cardTable->animating && ticks < 100; ++ticks) {
+    form->TimerTimer();
+    const Flight* f = cardTable->animator->queued ? cardTable->animator->ring[cardTable->animator->head] : nullptr;
+    if (!f || f->pending) continue;
+    ++inTheAir;
+    const QRect at(f->sprite->x, f->sprite->y, cardTable->cardWidth, cardTable->cardHeight);
+    QImage expected = cardTable->backBuffer.image().copy();
+    QPainter(&expected).drawImage(at.topLeft(), f->sprite->image->image(), QRect(QPoint(0, 0), at.size()));
+    EXPECT_EQ(view()->grab().toImage().convertToFormat(QImage::Format_RGB32), expected) << "tick " << ticks;
+  }
+  EXPECT_GT(inTheAir, 0);
+  EXPECT_FALSE(cardTable->animating);
   EXPECT_EQ(home->count, 2);
   EXPECT_FALSE(form->timer()->isActive());
 }
