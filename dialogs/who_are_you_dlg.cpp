@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "engine/card_table.h"
+#include "persist/player_name.h"
 #include "persist/stats_store.h"
 
 TWhoAreYouDlg* WhoAreYouDlg = nullptr;
@@ -75,12 +76,30 @@ TWhoAreYouDlg::~TWhoAreYouDlg() {
 
 void TWhoAreYouDlg::FormCreate() {
   if (!cardTable || !statsStore) return;
-  for (int i = 0; i < PlayerSlots; ++i)
-    if (!statsStore->name(i).empty()) NameCombo->addItem(QString::fromStdString(statsStore->name(i)));
   const int player = cardTable->player;
+  for (int i = 0; i < PlayerSlots; ++i) {
+    if (statsStore->name(i).empty()) continue;
+    addName(statsStore->name(i));
+    if (i == player) NameCombo->setCurrentIndex(NameCombo->count() - 1);
+  }
   const bool named = player >= 0 && player < PlayerSlots && !statsStore->name(player).empty();
-  NameCombo->setEditText(named ? QString::fromStdString(statsStore->name(player)) : QStringLiteral("Default"));
+  NameCombo->setEditText(named ? shownName(statsStore->name(player)) : QStringLiteral("Default"));
   AskChkBox->setChecked(cardTable->askName);
+}
+
+void TWhoAreYouDlg::addName(const std::string& name) {
+  NameCombo->addItem(shownName(name), QByteArray::fromStdString(name));
+}
+
+std::string TWhoAreYouDlg::chosenName() const {
+  const QString typed = NameCombo->currentText();
+  // A listed name stands for the bytes it was read from; the entry picked
+  // comes first, for two names that look alike.
+  const int picked = NameCombo->currentIndex();
+  if (picked >= 0 && NameCombo->itemText(picked) == typed) return NameCombo->itemData(picked).toByteArray().toStdString();
+  for (int i = 0; i < NameCombo->count(); ++i)
+    if (NameCombo->itemText(i) == typed) return NameCombo->itemData(i).toByteArray().toStdString();
+  return typed.left(MaxNameLength).toStdString();
 }
 
 void TWhoAreYouDlg::AskChkBoxClick() {
@@ -88,18 +107,18 @@ void TWhoAreYouDlg::AskChkBoxClick() {
 }
 
 void TWhoAreYouDlg::OKBtnClick() {
-  const QString typed = NameCombo->currentText().left(MaxNameLength);
+  const std::string name = chosenName();
   // An empty name would make a player the next new name takes over; keep the
   // player as it is instead.
-  if (cardTable && statsStore && !typed.isEmpty()) {
-    const std::string name = typed.toStdString();
+  if (cardTable && statsStore && !name.empty()) {
     uncountPlayed();
     for (int i = 0; i < PlayerSlots; ++i) {
       std::string& slot = statsStore->name(i);
       if (slot.empty()) {
         slot = name;
         cardTable->player = i;
-        NameCombo->addItem(typed);
+        addName(name);
+        NameCombo->setCurrentIndex(NameCombo->count() - 1);
         break;
       }
       if (slot == name) {

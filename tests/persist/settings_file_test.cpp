@@ -15,20 +15,9 @@
 #include "persist/settings_file.h"
 #include "persist/stats_store.h"
 #include "platform/application.h"
+#include "support/settings_files.h"
 
 namespace {
-
-std::string fileText() {
-  QFile f(QString::fromStdString(settingsFilePath()));
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return f.readAll().toStdString();
-}
-
-void putFile(const std::string& text) {
-  QFile f(QString::fromStdString(settingsFilePath()));
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(text.data(), static_cast<qint64>(text.size()));
-}
 
 // A card table and statistics store of their own, as the main window makes
 // them, with no window around. The settings directory is the test's own.
