@@ -40,6 +40,9 @@ TWhoAreYouDlg::TWhoAreYouDlg(QWidget* parent) : FormDialog(parent, "WhoAreYouDlg
   NameCombo->setObjectName(QStringLiteral("NameCombo"));
   NameCombo->setEditable(true);
   NameCombo->setInsertPolicy(QComboBox::NoInsert);  // OK adds a new name itself
+  // Names are told apart byte for byte: completing "bob" to "Bob", or a
+  // prefix to the first longer name, would make some names impossible to enter.
+  NameCombo->setCompleter(nullptr);
   NameCombo->lineEdit()->setMaxLength(MaxNameLength);
   NameCombo->view()->setFont(dialogFont());
   NameCombo->setGeometry(36, 116, 145, std::max(21, NameCombo->sizeHint().height()));

@@ -104,6 +104,32 @@ TEST_F(WhoAreYouDlgTest, NamesAreCutToThirtyTwoCharacters) {
   EXPECT_EQ(statsStore->name(1), std::string(32, 'x'));
 }
 
+TEST_F(WhoAreYouDlgTest, TypedNamesAreTakenExactlyNotCompletedFromTheList) {
+  struct Case {
+    const char* typed;
+    bool byReturn;
+  };
+  const Case cases[] = {{"bob", false}, {"bob", true}, {"Bo", false}, {"Bo", true}, {"BOBBY", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + (c.byReturn ? " and Return" : " and OK"));
+    dialogs.reset();
+    namePlayers({"Bob", "Bobby"});
+    cardTable->player = 0;
+    createDialogs();
+    WhoAreYouDlg->show();
+    WhoAreYouDlg->activateWindow();  // completion works only in the field with the focus
+    ASSERT_TRUE(QTest::qWaitForWindowActive(WhoAreYouDlg));
+    QLineEdit* field = WhoAreYouDlg->NameCombo->lineEdit();
+    field->setFocus();
+    field->clear();
+    QTest::keyClicks(field, c.typed);
+    if (c.byReturn) QTest::keyClick(field, Qt::Key_Return);
+    else QTest::mouseClick(WhoAreYouDlg->OKBtn, Qt::LeftButton);
+    EXPECT_EQ(statsStore->name(2), c.typed);
+    EXPECT_EQ(cardTable->player, 2);
+  }
+}
+
 TEST_F(WhoAreYouDlgTest, ReturnInTheNameFieldAcceptsOnce) {
   namePlayers({"Ann"});
   cardTable->player = 0;
