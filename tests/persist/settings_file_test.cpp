@@ -207,12 +207,40 @@ TEST_F(SettingsFileTest, DamagedStatisticsBlocksKeepWhatIsSound) {
   const std::vector<std::uint32_t> ann = {statsStore->record(0, 16).won,    statsStore->record(0, 16).extra,
                                           statsStore->record(0, 20).played, statsStore->record(0, 35).won,
                                           statsStore->record(0, 25).won,    statsStore->record(0, 18).played};
-  EXPECT_EQ(ann, (std::vector<std::uint32_t>{1, 3, 0, 0, 2, 0}));
+  EXPECT_EQ(ann, (std::vector<std::uint32_t>{1, 3, 5, 0, 2, 0}));
   EXPECT_EQ(statsStore->record(0, 18).won, 1u);  // a repeated line counts as written last
   EXPECT_EQ(statsStore->name(1), "Bob");  // the block without a name took no slot
   EXPECT_EQ(statsStore->record(1, 16).extra, 7u);
   EXPECT_EQ(statsStore->name(2), "Cy");  // Bob's missing end line does not lose Cy
   EXPECT_EQ(statsStore->record(2, 16).extra, 10u);
+}
+
+TEST_F(SettingsFileTest, EachCounterIsReadOnItsOwn) {
+  constexpr std::uint32_t most = 4294967295u;
+  struct Case {
+    const char* counters;
+    std::vector<std::uint32_t> read;  // won, played, extra
+  };
+  const Case cases[] = {
+      {"4294967296 5 6", {0, 5, 6}},  // too large for a counter
+      {"1 99999999999999999999 3", {1, 0, 3}},
+      {"-1 5 6", {0, 5, 6}},
+      {"x 5 6", {0, 5, 6}},
+      {"12abc 5 6", {0, 5, 6}},
+      {"+2 3 +4", {2, 3, 4}},
+      {"1\t2   3", {1, 2, 3}},
+      {"7 8", {7, 8, 0}},
+      {"", {0, 0, 0}},
+      {"4294967295 4294967295 4294967295", {most, most, most}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.counters);
+    fresh();
+    putFile(block("Ann", std::string("Golf=") + c.counters + "\n"));
+    ASSERT_TRUE(readSettings());
+    const GameStats& g = statsStore->record(0, 16);
+    EXPECT_EQ(std::vector<std::uint32_t>({g.won, g.played, g.extra}), c.read);
+  }
 }
 
 TEST_F(SettingsFileTest, OverlongLinesAreReadInPiecesAndAlwaysTheSameWay) {
@@ -299,6 +327,22 @@ TEST_F(SettingsMomentsTest, FirstRunWritesTheFileAndAnExitKeepsThePlayersCounts)
   EXPECT_EQ(statsStore->name(0), "Ann");
   EXPECT_FALSE(form->AutoMoveMItm->isChecked());
   EXPECT_EQ(statsStore->record(0, PyramidGame).played, 2u);
+}
+
+TEST_F(SettingsMomentsTest, CountersAtTheirLargestStayThereInsteadOfWrapping) {
+  const std::string full = "[Stats for Ann]\nGolf=4294967295 4294967295 7\n[End Stats]\n";
+  putFile("Initial= Golf\nCurrPlyr= 0\n" + full);
+  for (bool touched : {false, true}) {
+    SCOPED_TRACE(touched ? "touched" : "untouched");
+    form = std::make_unique<TSolvaneForm>();
+    ASSERT_EQ(cardTable->gameIndex, 16);
+    EXPECT_EQ(statsStore->record(0, 16).played, 4294967295u);
+    cardTable->touched = touched;
+    countWon();
+    EXPECT_EQ(statsStore->record(0, 16).won, 4294967295u);
+    form.reset();
+    EXPECT_NE(fileText().find("\nGolf=4294967295 4294967295 7\n"), std::string::npos);
+  }
 }
 
 TEST_F(SettingsMomentsTest, WindowOpensWhereTheFileSaysOrAtTheDefault) {
