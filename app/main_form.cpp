@@ -160,6 +160,10 @@ void TSolvaneForm::FormCreate() {
     writeFirstRunSettings();
     readSettings();
   }
+  if (const SettingsFiles files = settingsFiles(); files.keptUnreadable)
+    app::messageBox("Couldn't read the INI file " + settingsFilePath() + ". It is kept as it is; the settings are saved to " +
+                        files.write + " instead.",
+                    "Solvane Error", app::MbIconExclamation);
 
   emptyCard = new Card(EmptyCardRank, EmptyCardRank);
   gapCard = new Card(GapCardRank, GapCardRank);

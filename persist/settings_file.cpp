@@ -1,6 +1,8 @@
 #include "persist/settings_file.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <string_view>
@@ -82,6 +84,17 @@ std::string settingsFilePath() {
   return directory.empty() ? std::string() : directory + "/solvane.ini";
 }
 
+SettingsFiles settingsFiles() {
+  const std::string home = settingsFilePath();
+  if (home.empty()) return {};
+  const QString path = QString::fromStdString(home);
+  if (QFileInfo::exists(path) && !QFile(path).open(QIODevice::ReadOnly)) {
+    const std::string standIn = settingsDirectory() + "/solvane-new.ini";
+    return {standIn, standIn, true};
+  }
+  return {home, home, false};
+}
+
 bool writeSettings() {
   if (!cardTable || !statsStore) return false;
   const std::string directory = settingsDirectory();
@@ -89,7 +102,7 @@ bool writeSettings() {
   const std::string text = settingsText();
   // The new text goes to a temporary file renamed over the old one, so a
   // failure or crash half-way never costs the players their statistics.
-  QSaveFile file(QString::fromStdString(settingsFilePath()));
+  QSaveFile file(QString::fromStdString(settingsFiles().write));
   if (!file.open(QIODevice::WriteOnly)) return false;
   file.write(text.data(), static_cast<qint64>(text.size()));
   return file.commit();  // false, discarding the temporary file, after any write error

@@ -167,7 +167,7 @@ void readOptionLine(std::string_view line, int& game) {
 }
 
 bool openSettings(QFile& file) {
-  const std::string path = settingsFilePath();
+  const std::string path = settingsFiles().read;
   if (path.empty()) return false;
   file.setFileName(QString::fromStdString(path));
   return file.open(QIODevice::ReadOnly);

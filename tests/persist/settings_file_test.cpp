@@ -15,6 +15,7 @@
 #include "persist/settings_file.h"
 #include "persist/stats_store.h"
 #include "platform/application.h"
+#include "support/permission_bits.h"
 #include "support/settings_files.h"
 
 namespace {
@@ -361,6 +362,38 @@ TEST_F(SettingsMomentsTest, WindowOpensWhereTheFileSaysOrAtTheDefault) {
   EXPECT_EQ(cardTable->tableWidth, 700);
   form.reset();
   EXPECT_NE(fileText().find("[Window]\nxpos= 30\nypos= 40\nwidth= 700\nheight= 500\n"), std::string::npos);
+}
+
+TEST_F(SettingsMomentsTest, AFileThatCannotBeReadIsKeptAndTheSettingsGoBesideIt) {
+  const std::string original = "[Options]\nInitial= Golf\n[Stats for Ann]\nGolf=3 9 0\n[End Stats]\n";
+  putFile(original);
+  const QString home = QString::fromStdString(settingsFilePath());
+  const std::string standIn = settingsDirectory() + "/solvane-new.ini";
+  QFile::setPermissions(home, QFileDevice::WriteOwner);
+  {
+    PermissionBitsApply bits;
+    if (!bits.active()) GTEST_SKIP() << "file permissions cannot be made to apply";
+    for (int run = 1; run <= 2; ++run) {
+      SCOPED_TRACE(run);
+      form = std::make_unique<TSolvaneForm>();
+      ASSERT_EQ(messages.size(), 1u);  // said once, at start
+      EXPECT_NE(messages[0].text.find("Couldn't read the INI file"), std::string::npos);
+      EXPECT_NE(messages[0].text.find(standIn), std::string::npos);
+      EXPECT_EQ(messages[0].caption, "Solvane Error");
+      messages.clear();
+      if (run == 1) {
+        EXPECT_EQ(cardTable->gameIndex, PyramidGame);  // a first run, beside the kept file
+        form->AutoMoveMItmClick();
+      } else {
+        EXPECT_FALSE(form->AutoMoveMItm->isChecked());  // the first run's choice came back
+      }
+      form.reset();
+      EXPECT_TRUE(messages.empty());
+    }
+  }
+  QFile::setPermissions(home, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  EXPECT_EQ(fileText(), original);
+  EXPECT_NE(fileBytes(standIn).find("AutoMove= 0\n"), std::string::npos);
 }
 
 TEST_F(SettingsMomentsTest, UnwritableLocationIsReportedAtExitAndTheProgramStillEnds) {
