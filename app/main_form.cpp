@@ -150,6 +150,7 @@ void TSolvaneForm::FormCreate() {
   cardTable->tableHeight = Height();
   statsStore = new StatsStore;
 
+  removeStaleSaves();
   int left = 0, top = 0, width = 640, height = 480;
   readWindowGeometry(left, top, width, height);
   setBounds(left, top, width, height);

@@ -20,6 +20,10 @@ struct SettingsFiles {
 };
 SettingsFiles settingsFiles();
 
+// Removes the temporary files that saves killed half-way left in the settings
+// directory; called at start, before anything is read or written.
+void removeStaleSaves();
+
 // Fills only the geometry values the file holds; false if it cannot be opened.
 bool readWindowGeometry(int& left, int& top, int& width, int& height);
 // Sets the card table's options, player and geometry, the statistics store,

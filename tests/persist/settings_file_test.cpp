@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDateTime>
 #include <QFile>
 #include <QStandardPaths>
 #include <iterator>
@@ -366,13 +367,13 @@ TEST_F(SettingsMomentsTest, WindowOpensWhereTheFileSaysOrAtTheDefault) {
 
 TEST_F(SettingsMomentsTest, AFileThatCannotBeReadIsKeptAndTheSettingsGoBesideIt) {
   const std::string original = "[Options]\nInitial= Golf\n[Stats for Ann]\nGolf=3 9 0\n[End Stats]\n";
+  if (!PermissionBitsApply().active()) GTEST_SKIP() << "file permissions cannot be made to apply";
   putFile(original);
   const QString home = QString::fromStdString(settingsFilePath());
   const std::string standIn = settingsDirectory() + "/solvane-new.ini";
   QFile::setPermissions(home, QFileDevice::WriteOwner);
   {
     PermissionBitsApply bits;
-    if (!bits.active()) GTEST_SKIP() << "file permissions cannot be made to apply";
     for (int run = 1; run <= 2; ++run) {
       SCOPED_TRACE(run);
       form = std::make_unique<TSolvaneForm>();
@@ -394,6 +395,47 @@ TEST_F(SettingsMomentsTest, AFileThatCannotBeReadIsKeptAndTheSettingsGoBesideIt)
   QFile::setPermissions(home, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   EXPECT_EQ(fileText(), original);
   EXPECT_NE(fileBytes(standIn).find("AutoMove= 0\n"), std::string::npos);
+}
+
+TEST_F(SettingsMomentsTest, AReadOnlyFolderStillSavesIntoItsWritableFile) {
+  if (!PermissionBitsApply().active()) GTEST_SKIP() << "file permissions cannot be made to apply";
+  putFile("Initial= Golf\n");
+  const QString folder = QString::fromStdString(settingsDirectory());
+  const QFileDevice::Permissions open = QFile::permissions(folder);
+  QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  {
+    PermissionBitsApply bits;
+    form = std::make_unique<TSolvaneForm>();
+    form->AutoMoveMItmClick();
+    form.reset();
+  }
+  QFile::setPermissions(folder, open);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_NE(fileText().find("Initial= Golf\nCardBack= 55\nAutoMove= 0\n"), std::string::npos);
+}
+
+TEST_F(SettingsMomentsTest, StartRemovesOnlyTheTemporariesThatKilledSavesLeftBehind) {
+  const std::string folder = settingsDirectory() + "/";
+  struct Leftover {
+    const char* name;
+    bool old, removed;
+  };
+  const Leftover leftovers[] = {
+      {"solvane.ini.Ab3dEf", true, true},      {"solvane-new.ini.QwErTy", true, true},
+      {"solvane.ini.ZzYyXx", false, false},    // a save still going on in another run
+      {"solvane.ini.bak", true, false},        {"solvane.ini.ABCDEFG", true, false},
+      {"notes.ini.Ab3dEf", true, false},
+  };
+  for (const Leftover& l : leftovers) {
+    QFile f(QString::fromStdString(folder + l.name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Options]\n");
+    f.flush();  // else closing writes the text, and the time, afterwards
+    if (l.old) f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+  }
+  form = std::make_unique<TSolvaneForm>();
+  for (const Leftover& l : leftovers)
+    EXPECT_EQ(QFile::exists(QString::fromStdString(folder + l.name)), !l.removed) << l.name;
 }
 
 TEST_F(SettingsMomentsTest, UnwritableLocationIsReportedAtExitAndTheProgramStillEnds) {
