@@ -90,10 +90,15 @@ SettingsFiles settingsFiles() {
   const std::string home = settingsFilePath();
   if (home.empty()) return {};
   const QString path = QString::fromStdString(home);
-  if (QFileInfo::exists(path) && !QFile(path).open(QIODevice::ReadOnly)) {
+  if (QFileInfo::exists(path)) {
+    if (QFile(path).open(QIODevice::ReadOnly)) return {home, home, false};
     const std::string standIn = settingsDirectory() + "/solvane-new.ini";
     return {standIn, standIn, true};
   }
+  // Earlier versions kept the file in the working directory: it is read until
+  // the settings directory has a file of its own, and left where it is.
+  const QString earlier = QDir::current().absoluteFilePath(QStringLiteral("solvane.ini"));
+  if (QFileInfo::exists(earlier)) return {earlier.toStdString(), home, false};
   return {home, home, false};
 }
 

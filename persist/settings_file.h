@@ -10,9 +10,10 @@ void setSettingsDirectory(const std::string& directory);  // empty: the default 
 std::string settingsDirectory();
 std::string settingsFilePath();  // empty when no configuration directory is known
 
-// The files this run reads and saves, as the directory stands when asked. A
+// The files this run reads and saves, as the directories stand when asked. A
 // settings file that exists but cannot be read is never written over: the
-// run reads and saves a stand-in beside it instead.
+// run reads and saves a stand-in beside it instead. Without a file in the
+// settings directory, one in the working directory is read.
 struct SettingsFiles {
   std::string read;
   std::string write;

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <iterator>
@@ -363,6 +364,33 @@ TEST_F(SettingsMomentsTest, WindowOpensWhereTheFileSaysOrAtTheDefault) {
   EXPECT_EQ(cardTable->tableWidth, 700);
   form.reset();
   EXPECT_NE(fileText().find("[Window]\nxpos= 30\nypos= 40\nwidth= 700\nheight= 500\n"), std::string::npos);
+}
+
+TEST_F(SettingsMomentsTest, AFileInTheWorkingDirectoryIsReadAndLeftAndTheSettingsFolderTakesOver) {
+  const std::string earlier = QDir::current().absoluteFilePath(QStringLiteral("solvane.ini")).toStdString();
+  const std::string old = "[Options]\nInitial= Klondike\nAutoMove= 0\nxpos= 30\n[Stats for Ann]\nKlondike=2 7 0\n"
+                          "[End Stats]\n";
+  putFileBytes(earlier, old);
+  form = std::make_unique<TSolvaneForm>();
+  EXPECT_EQ(cardTable->gameIndex, 20);
+  EXPECT_FALSE(form->AutoMoveMItm->isChecked());
+  EXPECT_EQ(form->Left(), 30);
+  EXPECT_EQ(statsStore->name(0), "Ann");
+  EXPECT_EQ(statsStore->record(0, 20).played, 8u);
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(settingsFilePath())));  // no first-run file
+  cardTable->touched = true;
+  form.reset();
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(fileBytes(earlier), old);
+  EXPECT_NE(fileText().find("Initial= Klondike\n"), std::string::npos);
+  EXPECT_NE(fileText().find("[Stats for Ann]\n"), std::string::npos);
+  EXPECT_NE(fileText().find("\nKlondike=2 8 0\n"), std::string::npos);
+
+  // From then on the settings folder's file is the one read.
+  putFileBytes(earlier, "Initial= Golf\n");
+  form = std::make_unique<TSolvaneForm>();
+  EXPECT_EQ(cardTable->gameIndex, 20);
+  EXPECT_EQ(statsStore->record(0, 20).played, 9u);
 }
 
 TEST_F(SettingsMomentsTest, AFileThatCannotBeReadIsKeptAndTheSettingsGoBesideIt) {
