@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "engine/card_table.h"
 #include "persist/player_name.h"
@@ -80,6 +81,11 @@ TWhoAreYouDlg::~TWhoAreYouDlg() {
 void TWhoAreYouDlg::FormCreate() {
   if (!cardTable || !statsStore) return;
   const int player = cardTable->player;
+  // A name from the settings file may be longer than a typed one can be; the
+  // field shows it whole so that OK without an edit keeps that player.
+  int longest = MaxNameLength;
+  for (const std::string& name : statsStore->names) longest = std::max(longest, static_cast<int>(shownName(name).size()));
+  NameCombo->lineEdit()->setMaxLength(longest);
   for (int i = 0; i < PlayerSlots; ++i) {
     if (statsStore->name(i).empty()) continue;
     addName(statsStore->name(i));

@@ -236,4 +236,34 @@ TEST_F(WhoAreYouFromFileTest, NamesKeepTheirBytesAndShowEightBitOnesAsLatin1) {
   EXPECT_EQ(golfLines, 3);
 }
 
+TEST_F(WhoAreYouFromFileTest, ALongNameFromTheFileKeepsItsPlayerAndNewNamesStayShort) {
+  const std::string longName = "Alexandra Wilhelmina of Rothenburg ob T.";  // 40 characters
+  ASSERT_EQ(longName.size(), 40u);
+  startWith("Initial= Golf\nCurrPlyr= 0\n" + block(longName, "1 5 0"));
+  EXPECT_EQ(WhoAreYouDlg->NameCombo->currentText().toStdString(), longName);
+  WhoAreYouDlg->show();
+  QTest::mouseClick(WhoAreYouDlg->OKBtn, Qt::LeftButton);  // not edited
+  EXPECT_EQ(cardTable->player, 0);
+  EXPECT_TRUE(statsStore->name(1).empty());
+  EXPECT_EQ(record(0, game).played, 6u);
+
+  WhoAreYouDlg->show();
+  QLineEdit* field = WhoAreYouDlg->NameCombo->lineEdit();
+  field->clear();
+  QTest::keyClicks(field, QString(40, QChar('y')));
+  QTest::mouseClick(WhoAreYouDlg->OKBtn, Qt::LeftButton);
+  EXPECT_EQ(statsStore->name(1), std::string(32, 'y'));
+  EXPECT_EQ(cardTable->player, 1);
+
+  WhoAreYouDlg->show();
+  WhoAreYouDlg->NameCombo->setCurrentIndex(0);  // picked from the list
+  QTest::mouseClick(WhoAreYouDlg->OKBtn, Qt::LeftButton);
+  EXPECT_EQ(cardTable->player, 0);
+  EXPECT_TRUE(statsStore->name(2).empty());
+
+  const std::string written = exitAndRead();
+  EXPECT_NE(written.find("[Stats for " + longName + "]\n"), std::string::npos);
+  EXPECT_EQ(written.find("[Stats for " + longName.substr(0, 32) + "]\n"), std::string::npos);
+}
+
 }  // namespace
