@@ -162,8 +162,8 @@ void TSolvaneForm::FormCreate() {
     readSettings();
   }
   if (const SettingsFiles files = settingsFiles(); files.keptUnreadable)
-    app::messageBox("Couldn't read the INI file " + settingsFilePath() + ". It is kept as it is; the settings are saved to " +
-                        files.write + " instead.",
+    app::messageBox("Couldn't read the INI file " + settingsFilePath() +
+                        ". It is kept as it is; the settings are saved to " + files.write + " instead.",
                     "Solvane Error", app::MbIconExclamation);
 
   emptyCard = new Card(EmptyCardRank, EmptyCardRank);

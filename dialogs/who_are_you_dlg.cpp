@@ -84,7 +84,8 @@ void TWhoAreYouDlg::FormCreate() {
   // A name from the settings file may be longer than a typed one can be; the
   // field shows it whole so that OK without an edit keeps that player.
   int longest = MaxNameLength;
-  for (const std::string& name : statsStore->names) longest = std::max(longest, static_cast<int>(shownName(name).size()));
+  for (const std::string& name : statsStore->names)
+    longest = std::max(longest, static_cast<int>(shownName(name).size()));
   NameCombo->lineEdit()->setMaxLength(longest);
   for (int i = 0; i < PlayerSlots; ++i) {
     if (statsStore->name(i).empty()) continue;
@@ -104,10 +105,11 @@ std::string TWhoAreYouDlg::chosenName() const {
   const QString typed = NameCombo->currentText();
   // A listed name stands for the bytes it was read from; the entry picked
   // comes first, for two names that look alike.
+  const auto bytesOf = [this](int item) { return NameCombo->itemData(item).toByteArray().toStdString(); };
   const int picked = NameCombo->currentIndex();
-  if (picked >= 0 && NameCombo->itemText(picked) == typed) return NameCombo->itemData(picked).toByteArray().toStdString();
+  if (picked >= 0 && NameCombo->itemText(picked) == typed) return bytesOf(picked);
   for (int i = 0; i < NameCombo->count(); ++i)
-    if (NameCombo->itemText(i) == typed) return NameCombo->itemData(i).toByteArray().toStdString();
+    if (NameCombo->itemText(i) == typed) return bytesOf(i);
   return typed.left(MaxNameLength).toStdString();
 }
 

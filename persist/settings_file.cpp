@@ -111,7 +111,8 @@ void removeStaleSaves() {
   const QRegularExpression temporary(QStringLiteral("^solvane(-new)?\\.ini\\.[A-Za-z0-9]{6}$"));
   const QDateTime stale = QDateTime::currentDateTimeUtc().addSecs(-600);
   const QDir folder(QString::fromStdString(directory));
-  for (const QFileInfo& f : folder.entryInfoList({QStringLiteral("solvane*.ini.*")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks))
+  const QDir::Filters plainFiles = QDir::Files | QDir::Hidden | QDir::NoSymLinks;
+  for (const QFileInfo& f : folder.entryInfoList({QStringLiteral("solvane*.ini.*")}, plainFiles))
     if (temporary.match(f.fileName()).hasMatch() && f.lastModified().toUTC() < stale) QFile::remove(f.filePath());
 }
 
