@@ -11,9 +11,11 @@ a live resize to the large size, then the drag again at the large size.
       --program bare=build/release/bench/window/bare_window \
       --program solvane=build/release/solvane [--program before=/path/solvane]
 
-The first program named "bare" is the floor the others are compared with. The
-first paint of every other program is saved as a PNG and compared pixel for
-pixel with the first of them (`--shots DIR`).
+The program named "bare" is the floor the others are compared with. Every
+program starts from the same settings file (Klondike, automatic moves off) with
+time() fixed by the probe, so all deal the same cards; the first paint of each
+is saved as a PNG and compared pixel for pixel with the first one (`--shots`).
+The probe is built in Release builds only (the sanitizers own the allocator).
 """
 import argparse
 import ctypes
