@@ -233,7 +233,8 @@ void TSolvaneForm::FormPaint(QPainter& painter, const QRect& area) {
   window_.paint(painter, area, cardTable ? &cardTable->backBuffer : nullptr);
 }
 
-const Bitmap& TSolvaneForm::front() const {
+const Bitmap& TSolvaneForm::front() {
+  if (cardTable && cardTable->dragImageBehind()) cardTable->drawDragImage(window_.canvas());
   shown_.setSize(window_.width(), window_.height());
   QPainter painter(&shown_.image());
   window_.paint(painter, QRect(0, 0, window_.width(), window_.height()), cardTable ? &cardTable->backBuffer : nullptr);
@@ -250,6 +251,7 @@ void TSolvaneForm::requestFrame() {
 }
 
 void TSolvaneForm::FrameTimerTimer() {
+  if (cardTable && cardTable->dragImageBehind()) cardTable->drawDragImage(window_.canvas());
   if (!window_.damaged()) {
     FrameTimer->stop();
     return;
@@ -302,7 +304,11 @@ void TSolvaneForm::FormMouseDown(MouseButton button, unsigned shift, int x, int 
 }
 
 void TSolvaneForm::FormMouseMove(unsigned, int x, int y) {
-  if (cardTable) cardTable->dragTo(x, y);
+  if (!cardTable || !cardTable->drag) return;
+  // The image follows at the next display frame, drawn once however many
+  // moves came in between.
+  cardTable->moveDrag(x, y);
+  requestFrame();
 }
 
 void TSolvaneForm::FormMouseUp(MouseButton button, unsigned, int x, int y) {

@@ -66,8 +66,9 @@ class TSolvaneForm : public QMainWindow, public Window {
   void setTimerEnabled(bool on) override;
   bool timerEnabled() const override;
 
-  // The picture the window shows now, painted the way the screen is.
-  const Bitmap& front() const;
+  // The picture the window shows now (with a drag image that is still to
+  // follow the pointer drawn first), painted the way the screen is.
+  const Bitmap& front();
   // Asks for the pending repaint at once instead of at the next frame.
   void flushPaint();
   TableView* tableView() const { return view_; }
@@ -104,7 +105,7 @@ class TSolvaneForm : public QMainWindow, public Window {
   QTimer* FrameTimer = nullptr;
   int frameInterval_ = 16;
   WindowPicture window_;
-  mutable Bitmap shown_;
+  Bitmap shown_;
   bool firstShow_ = true;
   bool creating_ = false;     // FormCreate lays the table out itself
   bool painted_ = false;      // the table has been on screen

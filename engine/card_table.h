@@ -57,6 +57,11 @@ class CardTable {
   void beginDragTop(int x, int y, Pile* pile, Card* card);
   void beginDragRun(int x, int y, Pile* pile, Card* card);
   void dragTo(int x, int y);
+  // dragTo without the drawing, for a window that shows the drag once per
+  // display frame: the drag image's place follows the pointer, and the next
+  // drawDragImage shows it there and restores what it left since last drawn.
+  void moveDrag(int x, int y);
+  bool dragImageBehind() const;  // the drag moved since its image was drawn
   void drop(int x, int y);
   void doubleClick(int x, int y);
   void rightPress(int x, int y, bool shiftDown);

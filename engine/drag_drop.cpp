@@ -131,12 +131,18 @@ void CardTable::beginDragRun(int x, int y, Pile* p, Card* card) {
 
 void CardTable::dragTo(int x, int y) {
   if (!drag) return;
-  drag->prevX = drag->x;
-  drag->prevY = drag->y;
-  drag->x = x - drag->grabX;
-  drag->y = y - drag->grabY;
+  moveDrag(x, y);
   drawDragImage(windowCanvas());
 }
+
+void CardTable::moveDrag(int x, int y) {
+  if (!drag) return;
+  // prevX, prevY stay where the image was last drawn.
+  drag->x = x - drag->grabX;
+  drag->y = y - drag->grabY;
+}
+
+bool CardTable::dragImageBehind() const { return drag && (drag->x != drag->prevX || drag->y != drag->prevY); }
 
 void CardTable::drop(int x, int y) {
   if (!drag) return;

@@ -53,5 +53,8 @@ void drawMoveImage(Canvas& window, const Canvas& table, const Move& m, int cardW
 }
 
 void CardTable::drawDragImage(Canvas& window) {
-  if (drag) drawMoveImage(window, backBuffer.canvas(), *drag, cardWidth, cardHeight);
+  if (!drag) return;
+  drawMoveImage(window, backBuffer.canvas(), *drag, cardWidth, cardHeight);
+  drag->prevX = drag->x;
+  drag->prevY = drag->y;
 }
