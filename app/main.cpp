@@ -1,7 +1,9 @@
 #include <QApplication>
+#include <cstdio>
 #include <exception>
 #include <memory>
 
+#include "app/command_line.h"
 #include "app/main_form.h"
 #include "dialogs/dialog_set.h"
 #include "platform/application.h"
@@ -11,7 +13,12 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Solvane"));
     QApplication::setApplicationDisplayName(QStringLiteral("Solvane"));
-    auto form = std::make_unique<TSolvaneForm>();
+    const CommandLine commandLine = readCommandLine(QApplication::arguments());
+    if (commandLine.exitCode) {
+      std::fputs(commandLine.message.toLocal8Bit().constData(), *commandLine.exitCode ? stderr : stdout);
+      return *commandLine.exitCode;
+    }
+    auto form = std::make_unique<TSolvaneForm>(commandLine.start);
     auto dialogs = std::make_unique<DialogSet>(form.get());
     form->show();
     const int result = QApplication::exec();

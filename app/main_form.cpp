@@ -11,6 +11,9 @@
 #include <QTimer>
 #include <QWidgetAction>
 
+#include <ctime>
+
+#include "app/deal_number_prompt.h"
 #include "app/game_menu.h"
 #include "app/game_menu_panel.h"
 #include "app/help_window.h"
@@ -35,7 +38,9 @@ namespace {
 constexpr int MenuAllowance = 41;  // outer height the engine counts above the table area
 }
 
-TSolvaneForm::TSolvaneForm(QWidget* parent) : QMainWindow(parent) {
+TSolvaneForm::TSolvaneForm(QWidget* parent) : TSolvaneForm(StartRequest{}, parent) {}
+
+TSolvaneForm::TSolvaneForm(const StartRequest& start, QWidget* parent) : QMainWindow(parent), start_(start) {
   SolvaneForm = this;
   setObjectName(QStringLiteral("SolvaneForm"));
   setWindowTitle(QStringLiteral("Solvane"));
@@ -82,6 +87,7 @@ void TSolvaneForm::buildMenu() {
   game->setObjectName(QStringLiteral("GameMItm"));
   addItem(game, "NewMItm", "&New Game", &TSolvaneForm::NewMItmClick, Qt::Key_N);
   addItem(game, "RestartMItm", "&Restart Game", &TSolvaneForm::RestartMItmClick, Qt::Key_R);
+  addItem(game, "DealNumberMItm", "&Deal Number...", &TSolvaneForm::DealNumberMItmClick);
   addItem(game, "QuitMItm", "&Quit", &TSolvaneForm::QuitMItmClick);
 
   QMenu* select = bar->addMenu(QStringLiteral("&Select Game"));
@@ -145,7 +151,8 @@ void TSolvaneForm::FormCreate() {
   view_->setAttribute(Qt::WA_OpaquePaintEvent);
   view_->setMinimumSize(50, 100 - MenuAllowance);
 
-  cardTable = new CardTable(1, 64);
+  const auto clock = start_.clockSecond.value_or(static_cast<std::uint32_t>(std::time(nullptr)));
+  cardTable = new CardTable(1, 64, start_.deal.value_or(clock));
   cardTable->tableWidth = Width();
   cardTable->tableHeight = Height();
   statsStore = new StatsStore;
@@ -160,6 +167,7 @@ void TSolvaneForm::FormCreate() {
     writeFirstRunSettings();
     readSettings();
   }
+  if (start_.game) cardTable->selectGame(*start_.game);
 
   emptyCard = new Card(EmptyCardRank, EmptyCardRank);
   gapCard = new Card(GapCardRank, GapCardRank);
@@ -290,6 +298,18 @@ void TSolvaneForm::RestartMItmClick() {
   countPlayed();
 }
 
+void TSolvaneForm::DealNumberMItmClick() {
+  if (!cardTable || cardTable->animating) return;
+  const auto number = askDealNumber(this, cardTable->gameName);
+  if (!number || !cardTable || cardTable->animating) return;
+  uncountUntouched();
+  cardTable->numberDecks(*number);
+  cardTable->newDeal();
+  cardTable->refresh();
+  countPlayed();
+  cardTable->checkEnd(windowCanvas());
+}
+
 void TSolvaneForm::QuitMItmClick() { app::terminate(); }
 
 void TSolvaneForm::SelectMItmClick(QAction* item) {
@@ -352,7 +372,9 @@ void TSolvaneForm::invalidate() {
   view_->update();
 }
 
-void TSolvaneForm::setCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
+void TSolvaneForm::setCaption(const std::string& caption) {
+  setWindowTitle(tableCaption(caption, cardTable ? cardTable->dealNumber() : std::nullopt));
+}
 
 void TSolvaneForm::setTimerEnabled(bool on) {
   if (on) Timer->start();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/command_line.h"
 #include "app/shift_state.h"
 #include "platform/bitmap.h"
 #include "platform/window.h"
@@ -17,6 +18,7 @@ class TSolvaneForm : public QMainWindow, public Window {
   Q_OBJECT
  public:
   explicit TSolvaneForm(QWidget* parent = nullptr);
+  explicit TSolvaneForm(const StartRequest& start, QWidget* parent = nullptr);
   ~TSolvaneForm() override;
 
   // The window's outer size as the table engine counts it: the table area is
@@ -42,6 +44,7 @@ class TSolvaneForm : public QMainWindow, public Window {
   // Menu commands.
   void NewMItmClick();
   void RestartMItmClick();
+  void DealNumberMItmClick();
   void QuitMItmClick();
   void SelectMItmClick(QAction* item);
   void UndoMItmClick();
@@ -85,6 +88,7 @@ class TSolvaneForm : public QMainWindow, public Window {
                    int shortcutKey = 0);
   void resizeFront();
 
+  StartRequest start_;
   TableView* view_ = nullptr;
   QTimer* Timer = nullptr;
   Bitmap front_;
