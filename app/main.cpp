@@ -5,7 +5,10 @@
 
 #include "app/command_line.h"
 #include "app/main_form.h"
+#include "app/quit_signals.h"
+#include "app/single_instance.h"
 #include "dialogs/dialog_set.h"
+#include "persist/settings_file.h"
 #include "platform/application.h"
 
 int main(int argc, char** argv) {
@@ -18,7 +21,20 @@ int main(int argc, char** argv) {
       std::fputs(commandLine.message.toLocal8Bit().constData(), *commandLine.exitCode ? stderr : stdout);
       return *commandLine.exitCode;
     }
+    // From here on a stop signal ends the program through the event loop,
+    // as Quit does, however early it comes.
+    QuitSignals quitSignals([] { app::terminate(); });
+    SingleInstance instance(QString::fromStdString(settingsDirectory()));
+    if (!settingsDirectory().empty() && !instance.claim()) {
+      std::fputs("Solvane is already running; its window was brought to the front.\n", stderr);
+      return 0;
+    }
     auto form = std::make_unique<TSolvaneForm>(commandLine.start);
+    QObject::connect(&instance, &SingleInstance::frontRequested, form.get(), [window = form.get()] {
+      if (window->isMinimized()) window->showNormal();
+      window->raise();
+      window->activateWindow();
+    });
     auto dialogs = std::make_unique<DialogSet>(form.get());
     form->show();
     const int result = QApplication::exec();
