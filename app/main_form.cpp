@@ -14,6 +14,7 @@
 #include <ctime>
 
 #include "app/deal_number_prompt.h"
+#include "app/game_keeper.h"
 #include "app/game_menu.h"
 #include "app/game_menu_panel.h"
 #include "app/help_window.h"
@@ -116,6 +117,8 @@ void TSolvaneForm::buildMenu() {
   addItem(stats, "AllStatsMItm", "For All Games", &TSolvaneForm::AllStatsMItmClick);
   AutoMoveMItm = addItem(options, "AutoMoveMItm", "AutoMove Cards", &TSolvaneForm::AutoMoveMItmClick);
   AutoMoveMItm->setCheckable(true);
+  ResumeMItm = addItem(options, "ResumeMItm", "&Resume Game at Start", &TSolvaneForm::ResumeMItmClick);
+  ResumeMItm->setCheckable(true);
   addItem(options, "DesignMItm", "&Card Design", &TSolvaneForm::DesignMItmClick);
   addItem(options, "SetNameMItm", "Set Player's Name", &TSolvaneForm::SetNameMItmClick);
 
@@ -152,7 +155,8 @@ void TSolvaneForm::FormCreate() {
   view_->setMinimumSize(50, 100 - MenuAllowance);
 
   const auto clock = start_.clockSecond.value_or(static_cast<std::uint32_t>(std::time(nullptr)));
-  cardTable = new CardTable(1, 64, start_.deal.value_or(clock));
+  const std::uint32_t startSecond = start_.deal.value_or(clock);
+  cardTable = new CardTable(1, 64, startSecond);
   cardTable->tableWidth = Width();
   cardTable->tableHeight = Height();
   statsStore = new StatsStore;
@@ -168,17 +172,21 @@ void TSolvaneForm::FormCreate() {
     readSettings();
   }
   if (start_.game) cardTable->selectGame(*start_.game);
+  keeper_ = std::make_unique<GameKeeper>();
 
   emptyCard = new Card(EmptyCardRank, EmptyCardRank);
   gapCard = new Card(GapCardRank, GapCardRank);
+  const bool resumed = keeper_->resume(start_, startSecond);
 
   AutoMoveMItm->setChecked(cardTable->autoMoveOn);
+  ResumeMItm->setChecked(cardTable->resumeAtStart);
   if (cardTable->gameIndex >= 0) GameMenuItems[static_cast<size_t>(cardTable->gameIndex)]->setChecked(true);
 
   cardTable->relayout(Width(), Height());
-  cardTable->newDeal();
+  if (!resumed) cardTable->newDeal();
   cardTable->refresh();
-  countPlayed();
+  if (!resumed) countPlayed();  // a resumed game was counted when it was dealt
+  keeper_->watch();
 }
 
 void TSolvaneForm::FormShow() {
@@ -222,6 +230,7 @@ void TSolvaneForm::FormDestroy() {
   if (destroyed_) return;
   destroyed_ = true;
   if (!cardTable) return;
+  keeper_->finish();
   uncountUntouched();
   cardTable->windowLeft = Left();
   cardTable->windowTop = Top();
@@ -336,6 +345,12 @@ void TSolvaneForm::AutoMoveMItmClick() {
   if (!cardTable) return;
   cardTable->autoMoveOn = !cardTable->autoMoveOn;
   AutoMoveMItm->setChecked(cardTable->autoMoveOn);
+}
+
+void TSolvaneForm::ResumeMItmClick() {
+  if (!cardTable) return;
+  cardTable->resumeAtStart = !cardTable->resumeAtStart;
+  ResumeMItm->setChecked(cardTable->resumeAtStart);
 }
 
 void TSolvaneForm::ThisStatsMItmClick() {

@@ -8,6 +8,7 @@
 #include "platform/bitmap.h"
 #include "platform/window.h"
 
+class GameKeeper;
 class QAction;
 class QMenu;
 class QTimer;
@@ -52,6 +53,7 @@ class TSolvaneForm : public QMainWindow, public Window {
   void ThisStatsMItmClick();
   void AllStatsMItmClick();
   void AutoMoveMItmClick();
+  void ResumeMItmClick();
   void DesignMItmClick();
   void SetNameMItmClick();
   void ContentsMItmClick();
@@ -75,6 +77,7 @@ class TSolvaneForm : public QMainWindow, public Window {
 
   std::vector<QAction*> GameMenuItems;
   QAction* AutoMoveMItm = nullptr;
+  QAction* ResumeMItm = nullptr;
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -89,6 +92,7 @@ class TSolvaneForm : public QMainWindow, public Window {
   void resizeFront();
 
   StartRequest start_;
+  std::unique_ptr<GameKeeper> keeper_;
   TableView* view_ = nullptr;
   QTimer* Timer = nullptr;
   Bitmap front_;

@@ -24,6 +24,8 @@ class Deck {
   void dealNumbered(std::uint32_t number);
   // The number of the deal the deck's order belongs to, if it has one.
   std::optional<std::uint32_t> number() const { return number_; }
+  // For an order laid down from a saved game, whose number the save kept.
+  void setNumber(std::optional<std::uint32_t> number) { number_ = number; }
   Card* deckFirst();
   Card* deckNext();
 

@@ -128,6 +128,7 @@ class CardTable {
   std::int16_t foundationFirst = -1, foundationLast = -1;
   std::int16_t turnCount = 1;
   bool askName = true;
+  bool resumeAtStart = true;  // bring back the game in progress at the next start
   int player = 0;
 
  private:
