@@ -4,7 +4,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -290,6 +293,85 @@ TEST_F(ResumeTest, TheOptionAndANamedDealStartAFreshGame) {
   EXPECT_FALSE(form->ResumeMItm->isChecked());
   EXPECT_FALSE(cardTable->touched);
   EXPECT_NE(tableText(), played);
+}
+
+// The program itself, started on a settings folder that holds a game in
+// progress, then stopped by a signal while it plays that game.
+class ProgramTest : public ResumeTest {
+ protected:
+  void SetUp() override {
+    ResumeTest::SetUp();
+    setSettingsDirectory(root.path().toStdString() + "/solvane");
+  }
+  void startProgram(QProcess& p, const QStringList& args = {}) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", root.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(SOLVANE_PROGRAM), args);
+    ASSERT_TRUE(p.waitForStarted());
+  }
+  // The program holds its folder once its stop signals are handled; then it
+  // brings the game back and runs.
+  void waitUntilRunning() {
+    const QString lock = QString::fromStdString(settingsDirectory() + "/solvane.lock");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(lock); }, 20000));
+    QTest::qWait(1500);
+  }
+  QTemporaryDir root;
+};
+
+TEST_F(ProgramTest, StopSignalsMidPlayKeepStatisticsAndTheGame) {
+  startGame(Klondike, 5);
+  play(4, 5);
+  quit();
+  const std::string saved = readText(savedGamePath());
+  const std::string counts = "\nKlondike=0 1 0\n";
+  ASSERT_NE(readText(settingsFilePath()).find(counts), std::string::npos);
+
+  const struct {
+    int number;
+    bool likeQuit;
+  } cases[] = {{SIGTERM, true}, {SIGHUP, true}, {SIGINT, true}, {SIGKILL, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.number);
+    // A line the program drops whenever it writes the settings file.
+    writeText(settingsFilePath(), readText(settingsFilePath()) + "[Written by the test]\n");
+    QProcess program;
+    startProgram(program);
+    waitUntilRunning();
+    ::kill(static_cast<pid_t>(program.processId()), c.number);
+    ASSERT_TRUE(program.waitForFinished(20000));
+    const std::string settings = readText(settingsFilePath());
+    if (c.likeQuit) {
+      EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+      EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+      EXPECT_EQ(settings.find("[Written by the test]"), std::string::npos) << "the settings were not written";
+    } else {
+      EXPECT_EQ(program.exitStatus(), QProcess::CrashExit);
+    }
+    EXPECT_NE(settings.find(counts), std::string::npos) << "played once, whatever ended the program";
+    EXPECT_EQ(readText(savedGamePath()), saved) << "the game in progress is kept";
+  }
+  start();
+  EXPECT_TRUE(cardTable->touched) << "and comes back";
+  EXPECT_EQ(record(Klondike).played, 1u);
+}
+
+TEST_F(ProgramTest, ASecondStartLeavesTheRunningProgramAlone) {
+  QProcess first, second;
+  startProgram(first);
+  waitUntilRunning();
+  startProgram(second, {"--game", "Spider"});
+  ASSERT_TRUE(second.waitForFinished(20000));
+  EXPECT_EQ(second.exitCode(), 0);
+  EXPECT_TRUE(second.readAllStandardError().contains("already running"));
+  EXPECT_EQ(first.state(), QProcess::Running);
+  ::kill(static_cast<pid_t>(first.processId()), SIGTERM);
+  ASSERT_TRUE(first.waitForFinished(20000));
+  EXPECT_EQ(first.exitCode(), 0);
+  EXPECT_NE(readText(settingsFilePath()).find("Initial= Pyramid"), std::string::npos)
+      << "the second start's game never reached the settings";
 }
 
 }  // namespace
