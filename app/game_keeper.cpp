@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 
-#include "engine/animator.h"
 #include "engine/card_table.h"
 #include "engine/history.h"
 #include "engine/saved_game_text.h"
@@ -15,8 +14,6 @@
 namespace {
 // While cards fly, the piles show neither the old nor the new position.
 constexpr int FlightWaitMs = 50;
-// More than any deal's flights take, so a stuck queue cannot hold up the end.
-constexpr int MaxLandingTicks = 20000;
 }  // namespace
 
 GameKeeper::GameKeeper() {
@@ -103,14 +100,15 @@ void GameKeeper::writeStatisticsIfChanged() {
 void GameKeeper::finish() {
   if (!cardTable) return;
   settleTimer_.stop();
-  for (int i = 0; i < MaxLandingTicks && cardTable->animating; ++i) cardTable->animator->tick(cardTable->windowCanvas());
   if (watching_) {
     cardTable->history->changed = nullptr;
     watching_ = false;
   }
   // Only a change is saved: a start that did nothing leaves the saved game
-  // of an earlier one alone.
-  if (pending_) saveGame();
+  // of an earlier one alone. Cards still in the air are not landed (that
+  // could end the deal with a message while the program closes): the game
+  // stays as it was saved before they took off.
+  if (pending_ && !cardTable->animating && !cardTable->drag) saveGame();
 }
 
 void GameKeeper::saveNow() {

@@ -28,8 +28,7 @@ class GameKeeper : public QObject {
 
   // From now on every change of the table's history is saved.
   void watch();
-  // Lands any cards in the air and saves for the last time; the table and
-  // statistics are about to go.
+  // Saves for the last time; the table and statistics are about to go.
   void finish();
   // Saves the game and the statistics now, as they would be written at exit.
   void saveNow();
