@@ -237,6 +237,7 @@ TEST_F(ResumeTest, UnreadableSavesAreSetAsideReportedOnceAndAFreshDealIsMade) {
   } cases[] = {
       {"truncated", good.substr(0, good.size() / 3), "cut short"},
       {"damaged", replaced("pile 3 ", "pile 3 x"), "bad value"},
+      {"damaged history", replaced("\nredo ", "\nredo x"), "redo stack"},
       {"newer", replaced("solvane-saved-game 1", "solvane-saved-game 7"), "newer version"},
       {"unknown game", replaced("game Klondike", "game Canasta"), "unknown game"},
       {"empty", "", "not a Solvane saved game"},

@@ -56,6 +56,13 @@ class SavedGameText : public hand::HandTable {
     }
     for (int i = 0, n = std::min(3, table->history->undoCount / 2); i < n; ++i) table->undo();
   }
+  void playKlondike(unsigned seed, int actions) {
+    select(20);
+    table->relayout(640, 521);
+    dealSeeded(seed);
+    std::mt19937 random(seed);
+    for (int i = 0; i < actions; ++i) table_play::randomAction(*table, random);
+  }
   // A second table, current on this thread in place of the first.
   CardTable& otherTable() {
     other = std::make_unique<CardTable>(1, 64);
@@ -126,11 +133,7 @@ TEST_F(SavedGameText, KeepsTheDealNumbers) {
 // A damaged, cut or foreign saved game is refused with a reason and the
 // newer form is told apart; the history is never half read.
 TEST_F(SavedGameText, RefusesWhatItCannotTrust) {
-  select(20);
-  table->relayout(640, 521);
-  dealSeeded(5);
-  std::mt19937 random(5);
-  for (int i = 0; i < 40; ++i) table_play::randomAction(*table, random);
+  playKlondike(5, 40);
   const std::string good = writeSavedGame(*table);
   auto replaced = [&good](const std::string& from, const std::string& to) {
     std::string s = good;
@@ -175,11 +178,7 @@ TEST_F(SavedGameText, RefusesWhatItCannotTrust) {
 
 // A history that does not fit leaves the one the table has.
 TEST_F(SavedGameText, ABadHistoryLeavesTheHistoryAlone) {
-  select(20);
-  table->relayout(640, 521);
-  dealSeeded(8);
-  std::mt19937 random(8);
-  for (int i = 0; i < 30; ++i) table_play::randomAction(*table, random);
+  playKlondike(8, 30);
   const std::string history = writeHistory(*table);
   std::string error;
   EXPECT_FALSE(readHistory(*table, history.substr(0, history.size() / 2), error));
