@@ -23,6 +23,13 @@ QMessageBox::Icon iconOf(unsigned flags) {
 }
 }  // namespace
 
+void identifyApplication() {
+  QCoreApplication::setApplicationName(QStringLiteral("Solvane"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(SOLVANE_VERSION));
+  QGuiApplication::setApplicationDisplayName(QStringLiteral("Solvane"));
+  QGuiApplication::setDesktopFileName(QStringLiteral(SOLVANE_APP_ID));
+}
+
 int messageBox(const std::string& text, const std::string& caption, unsigned flags) {
   if (messageHandler) return messageHandler({text, caption, flags});
   if (!qApp) {
