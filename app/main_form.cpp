@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidgetAction>
 
+#include "app/desktop_keys.h"
 #include "app/game_menu.h"
 #include "app/game_menu_panel.h"
 #include "app/help_window.h"
@@ -46,6 +47,7 @@ TSolvaneForm::TSolvaneForm(QWidget* parent) : QMainWindow(parent) {
     if (!painting_) view_->update(r.left, r.top, r.width(), r.height());
   };
   buildMenu();
+  addDesktopKeys(*this);
   Timer = new QTimer(this);
   Timer->setObjectName(QStringLiteral("Timer"));
   Timer->setInterval(50);
