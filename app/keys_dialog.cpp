@@ -69,9 +69,10 @@ TKeysDlg::TKeysDlg(QMainWindow& window) : QDialog(&window) {
   layout->addWidget(KeyTable);
   layout->addWidget(buttons);
 
-  // Tall enough to show every row without scrolling.
-  int height = KeyTable->horizontalHeader()->height() + 2 * KeyTable->frameWidth();
+  // Exactly tall enough to show every row without scrolling.
+  int height = KeyTable->horizontalHeader()->sizeHint().height() + 2 * KeyTable->frameWidth();
   for (int r = 0; r < rows.size(); ++r) height += KeyTable->rowHeight(r);
-  KeyTable->setMinimumHeight(height);
+  KeyTable->setFixedHeight(height);
+  KeyTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   KeyTable->setMinimumWidth(KeyTable->horizontalHeader()->length() + 2 * KeyTable->frameWidth() + 40);
 }
