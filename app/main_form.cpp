@@ -152,6 +152,7 @@ void TSolvaneForm::FormCreate() {
   cardTable->tableHeight = Height();
   statsStore = new StatsStore;
 
+  removeStaleSaves();
   int left = 0, top = 0, width = 640, height = 480;
   readWindowGeometry(left, top, width, height);
   setBounds(left, top, width, height);
@@ -162,6 +163,10 @@ void TSolvaneForm::FormCreate() {
     writeFirstRunSettings();
     readSettings();
   }
+  if (const SettingsFiles files = settingsFiles(); files.keptUnreadable)
+    app::messageBox("Couldn't read the INI file " + settingsFilePath() +
+                        ". It is kept as it is; the settings are saved to " + files.write + " instead.",
+                    "Solvane Error", app::MbIconExclamation);
 
   emptyCard = new Card(EmptyCardRank, EmptyCardRank);
   gapCard = new Card(GapCardRank, GapCardRank);
