@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <limits>
 
 #include "games/game_def.h"
@@ -23,47 +24,63 @@ std::optional<int> parseGameName(const QString& name) {
 }
 
 namespace {
+
+const QCommandLineOption gameOption(QStringLiteral("game"), QStringLiteral("Start with the game <name>."),
+                                    QStringLiteral("name"));
+const QCommandLineOption dealOption(QStringLiteral("deal"),
+                                    QStringLiteral("Start with deal number <n> (0-4294967295)."),
+                                    QStringLiteral("n"));
+
 QString gameList() {
   QString list;
   for (int i = 0; i < GameCount; ++i) list += QStringLiteral("  %1\n").arg(QString::fromUtf8(gameDef(i).gameName));
   return list;
 }
+
+// Parses the arguments; false when a known option is given wrongly (an
+// unknown one is Qt's own).
+bool parseStartOptions(QCommandLineParser& parser, const QStringList& arguments) {
+  parser.addOption(gameOption);
+  parser.addOption(dealOption);
+  return parser.parse(arguments) || !parser.unknownOptionNames().isEmpty();
+}
+
 }  // namespace
+
+std::optional<QString> commandLineReply(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral("42 solitaire card games on one green table."));
+  const QCommandLineOption help = parser.addHelpOption();
+  const QCommandLineOption version = parser.addVersionOption();
+  parseStartOptions(parser, arguments);
+  // Only the parser's own processing lists Qt's options too; it ends the program.
+  if (parser.isSet(QStringLiteral("help-all"))) parser.process(arguments);
+  if (parser.isSet(help)) return parser.helpText() + QStringLiteral("\nGames:\n") + gameList();
+  if (parser.isSet(version))
+    return QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion() +
+           QLatin1Char('\n');
+  return std::nullopt;
+}
 
 CommandLine readCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral("Solitaire card games."));
-  const QCommandLineOption help = parser.addHelpOption();
-  const QCommandLineOption game(QStringLiteral("game"), QStringLiteral("Start with the game <name>."),
-                                QStringLiteral("name"));
-  const QCommandLineOption deal(QStringLiteral("deal"), QStringLiteral("Start with deal number <n> (0-4294967295)."),
-                                QStringLiteral("n"));
-  parser.addOption(game);
-  parser.addOption(deal);
-
   CommandLine result;
   auto fail = [&result](const QString& message) {
     result.exitCode = 2;
     result.message = message + QStringLiteral("\n");
     return result;
   };
-  if (!parser.parse(arguments)) return fail(parser.errorText());
-  if (parser.isSet(help)) {
-    result.exitCode = 0;
-    result.message = parser.helpText() + QStringLiteral("\nGames:\n") + gameList();
-    return result;
-  }
-  if (!parser.positionalArguments().isEmpty())
-    return fail(QStringLiteral("Unexpected argument: %1").arg(parser.positionalArguments().first()));
-  if (parser.isSet(game)) {
-    result.start.game = parseGameName(parser.value(game));
+  if (!parseStartOptions(parser, arguments)) return fail(parser.errorText());
+  if (parser.isSet(gameOption)) {
+    result.start.game = parseGameName(parser.value(gameOption));
     if (!result.start.game)
-      return fail(QStringLiteral("Unknown game \"%1\". Games:\n%2").arg(parser.value(game), gameList().chopped(1)));
+      return fail(
+          QStringLiteral("Unknown game \"%1\". Games:\n%2").arg(parser.value(gameOption), gameList().chopped(1)));
   }
-  if (parser.isSet(deal)) {
-    result.start.deal = parseDealNumber(parser.value(deal));
+  if (parser.isSet(dealOption)) {
+    result.start.deal = parseDealNumber(parser.value(dealOption));
     if (!result.start.deal)
-      return fail(QStringLiteral("Deal numbers go from 0 to 4294967295, not \"%1\".").arg(parser.value(deal)));
+      return fail(QStringLiteral("Deal numbers go from 0 to 4294967295, not \"%1\".").arg(parser.value(dealOption)));
   }
   return result;
 }

@@ -4,6 +4,11 @@
 #include <cstdint>
 #include <optional>
 
+// The program's few options, answered before any window opens: the text to
+// print for --help or --version, or nothing when the game should start.
+// Options it does not know are left to Qt (-platform, -style...).
+std::optional<QString> commandLineReply(const QStringList& arguments);
+
 // What the program is asked to start with. Empty fields leave the start as
 // the settings and the clock make it.
 struct StartRequest {
@@ -15,8 +20,8 @@ struct StartRequest {
   bool namesADeal() const { return game || deal; }
 };
 
-// The command line read: the start request, or the text to print and the exit
-// code when the program should end at once (a mistake or --help).
+// The command line read for the start: the request, or the mistake to print
+// and the exit code when the program should end at once.
 struct CommandLine {
   StartRequest start;
   std::optional<int> exitCode;

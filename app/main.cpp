@@ -12,15 +12,24 @@
 #include "platform/application.h"
 
 int main(int argc, char** argv) {
-  try {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Solvane"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Solvane"));
-    const CommandLine commandLine = readCommandLine(QApplication::arguments());
+  CommandLine commandLine;
+  {
+    // --help, --version and a mistaken option answer without opening a display.
+    QCoreApplication probe(argc, argv);
+    app::identifyApplication();
+    if (const auto reply = commandLineReply(QCoreApplication::arguments())) {
+      std::fputs(reply->toLocal8Bit().constData(), stdout);
+      return 0;
+    }
+    commandLine = readCommandLine(QCoreApplication::arguments());
     if (commandLine.exitCode) {
-      std::fputs(commandLine.message.toLocal8Bit().constData(), *commandLine.exitCode ? stderr : stdout);
+      std::fputs(commandLine.message.toLocal8Bit().constData(), stderr);
       return *commandLine.exitCode;
     }
+  }
+  try {
+    QApplication application(argc, argv);
+    app::identifyApplication();
     // From here on a stop signal ends the program through the event loop,
     // as Quit does, however early it comes.
     QuitSignals quitSignals([] { app::terminate(); });

@@ -14,6 +14,7 @@
 #include <ctime>
 
 #include "app/deal_number_prompt.h"
+#include "app/desktop_keys.h"
 #include "app/game_keeper.h"
 #include "app/game_menu.h"
 #include "app/game_menu_panel.h"
@@ -52,6 +53,7 @@ TSolvaneForm::TSolvaneForm(const StartRequest& start, QWidget* parent) : QMainWi
     if (!painting_) view_->update(r.left, r.top, r.width(), r.height());
   };
   buildMenu();
+  addDesktopKeys(*this);
   Timer = new QTimer(this);
   Timer->setObjectName(QStringLiteral("Timer"));
   Timer->setInterval(50);

@@ -146,25 +146,26 @@ TEST_F(DealNumberWindow, NumbersOutOfRangeAreRefusedAndAskedAgain) {
   EXPECT_EQ(said.size(), 4u);
 }
 
-TEST(CommandLine, RefusesWhatItCannotStartWith) {
+TEST(CommandLine, RefusesADealOrGameItCannotStartWith) {
   const QStringList bad[] = {
       {"solvane", "--deal", "4294967296"}, {"solvane", "--deal", "-3"},       {"solvane", "--deal", "0x10"},
-      {"solvane", "--deal"},               {"solvane", "--game", "Nothing"}, {"solvane", "--colour", "red"},
-      {"solvane", "Klondike"},
+      {"solvane", "--deal"},               {"solvane", "--game", "Nothing"}, {"solvane", "--game"},
   };
   for (const QStringList& args : bad) {
     const CommandLine line = readCommandLine(args);
     EXPECT_EQ(line.exitCode, 2) << args.join(' ').toStdString();
     EXPECT_FALSE(line.message.isEmpty());
   }
-  const CommandLine help = readCommandLine({"solvane", "--help"});
-  EXPECT_EQ(help.exitCode, 0);
-  EXPECT_TRUE(help.message.contains("--deal")) << help.message.toStdString();
-  EXPECT_TRUE(help.message.contains("Will-o-Wisp"));
+  const CommandLine qtOwn = readCommandLine({"solvane", "-platform", "offscreen", "--deal", "7"});
+  EXPECT_FALSE(qtOwn.exitCode) << "Qt's own options are left to Qt";
+  EXPECT_EQ(qtOwn.start.deal, 7u);
+  EXPECT_FALSE(readCommandLine({"solvane"}).start.namesADeal());
 
-  const CommandLine none = readCommandLine({"solvane"});
-  EXPECT_FALSE(none.exitCode);
-  EXPECT_FALSE(none.start.namesADeal());
+  const auto help = commandLineReply({"solvane", "--help"});
+  ASSERT_TRUE(help.has_value());
+  EXPECT_TRUE(help->contains("--deal <n>")) << help->toStdString();
+  EXPECT_TRUE(help->contains("--game <name>"));
+  EXPECT_TRUE(help->contains("Will-o-Wisp"));
 }
 
 }  // namespace
