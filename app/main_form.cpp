@@ -13,6 +13,11 @@
 #include <QTimer>
 #include <QWidgetAction>
 
+#include <ctime>
+
+#include "app/deal_number_prompt.h"
+#include "app/desktop_keys.h"
+#include "app/game_keeper.h"
 #include "app/game_menu.h"
 #include "app/game_menu_panel.h"
 #include "app/help_window.h"
@@ -37,7 +42,9 @@ namespace {
 constexpr int MenuAllowance = 41;  // outer height the engine counts above the table area
 }
 
-TSolvaneForm::TSolvaneForm(QWidget* parent) : QMainWindow(parent) {
+TSolvaneForm::TSolvaneForm(QWidget* parent) : TSolvaneForm(StartRequest{}, parent) {}
+
+TSolvaneForm::TSolvaneForm(const StartRequest& start, QWidget* parent) : QMainWindow(parent), start_(start) {
   SolvaneForm = this;
   setObjectName(QStringLiteral("SolvaneForm"));
   setWindowTitle(QStringLiteral("Solvane"));
@@ -46,6 +53,7 @@ TSolvaneForm::TSolvaneForm(QWidget* parent) : QMainWindow(parent) {
   setCentralWidget(view_);
   window_.onDamage = [this] { requestFrame(); };
   buildMenu();
+  addDesktopKeys(*this);
   Timer = new QTimer(this);
   Timer->setObjectName(QStringLiteral("Timer"));
   Timer->setInterval(50);
@@ -88,6 +96,7 @@ void TSolvaneForm::buildMenu() {
   game->setObjectName(QStringLiteral("GameMItm"));
   addItem(game, "NewMItm", "&New Game", &TSolvaneForm::NewMItmClick, Qt::Key_N);
   addItem(game, "RestartMItm", "&Restart Game", &TSolvaneForm::RestartMItmClick, Qt::Key_R);
+  addItem(game, "DealNumberMItm", "&Deal Number...", &TSolvaneForm::DealNumberMItmClick);
   addItem(game, "QuitMItm", "&Quit", &TSolvaneForm::QuitMItmClick);
 
   QMenu* select = bar->addMenu(QStringLiteral("&Select Game"));
@@ -116,6 +125,8 @@ void TSolvaneForm::buildMenu() {
   addItem(stats, "AllStatsMItm", "For All Games", &TSolvaneForm::AllStatsMItmClick);
   AutoMoveMItm = addItem(options, "AutoMoveMItm", "AutoMove Cards", &TSolvaneForm::AutoMoveMItmClick);
   AutoMoveMItm->setCheckable(true);
+  ResumeMItm = addItem(options, "ResumeMItm", "&Resume Game at Start", &TSolvaneForm::ResumeMItmClick);
+  ResumeMItm->setCheckable(true);
   addItem(options, "DesignMItm", "&Card Design", &TSolvaneForm::DesignMItmClick);
   addItem(options, "SetNameMItm", "Set Player's Name", &TSolvaneForm::SetNameMItmClick);
 
@@ -152,7 +163,9 @@ void TSolvaneForm::FormCreate() {
   view_->setAttribute(Qt::WA_OpaquePaintEvent);
   view_->setMinimumSize(50, 100 - MenuAllowance);
 
-  cardTable = new CardTable(1, 64);
+  const auto clock = start_.clockSecond.value_or(static_cast<std::uint32_t>(std::time(nullptr)));
+  const std::uint32_t startSecond = start_.deal.value_or(clock);
+  cardTable = new CardTable(1, 64, startSecond);
   cardTable->tableWidth = Width();
   cardTable->tableHeight = Height();
   statsStore = new StatsStore;
@@ -172,19 +185,25 @@ void TSolvaneForm::FormCreate() {
     app::messageBox("Couldn't read the INI file " + settingsFilePath() +
                         ". It is kept as it is; the settings are saved to " + files.write + " instead.",
                     "Solvane Error", app::MbIconExclamation);
+  if (start_.game) cardTable->selectGame(*start_.game);
+  keeper_ = std::make_unique<GameKeeper>();
 
   emptyCard = new Card(EmptyCardRank, EmptyCardRank);
   gapCard = new Card(GapCardRank, GapCardRank);
+  const bool resumed = keeper_->resume(start_, startSecond);
 
   AutoMoveMItm->setChecked(cardTable->autoMoveOn);
+  ResumeMItm->setChecked(cardTable->resumeAtStart);
   if (cardTable->gameIndex >= 0) GameMenuItems[static_cast<size_t>(cardTable->gameIndex)]->setChecked(true);
 
-  // Laid out and drawn once: the deal draws the whole table anyway.
+  // Laid out and drawn once: a fresh deal draws the whole table anyway.
   cardTable->layOut(Width(), Height());
   creating_ = false;
-  cardTable->newDeal();
+  if (resumed) cardTable->redrawAll();
+  else cardTable->newDeal();
   cardTable->refresh();
-  countPlayed();
+  if (!resumed) countPlayed();  // a resumed game was counted when it was dealt
+  keeper_->watch();
 }
 
 void TSolvaneForm::FormShow() {
@@ -269,6 +288,7 @@ void TSolvaneForm::FormDestroy() {
   if (destroyed_) return;
   destroyed_ = true;
   if (!cardTable) return;
+  keeper_->finish();
   uncountUntouched();
   cardTable->windowLeft = Left();
   cardTable->windowTop = Top();
@@ -349,6 +369,18 @@ void TSolvaneForm::RestartMItmClick() {
   countPlayed();
 }
 
+void TSolvaneForm::DealNumberMItmClick() {
+  if (!cardTable || cardTable->animating) return;
+  const auto number = askDealNumber(this, cardTable->gameName);
+  if (!number || !cardTable || cardTable->animating) return;
+  uncountUntouched();
+  cardTable->numberDecks(*number);
+  cardTable->newDeal();
+  cardTable->refresh();
+  countPlayed();
+  cardTable->checkEnd(windowCanvas());
+}
+
 void TSolvaneForm::QuitMItmClick() { app::terminate(); }
 
 void TSolvaneForm::SelectMItmClick(QAction* item) {
@@ -375,6 +407,12 @@ void TSolvaneForm::AutoMoveMItmClick() {
   if (!cardTable) return;
   cardTable->autoMoveOn = !cardTable->autoMoveOn;
   AutoMoveMItm->setChecked(cardTable->autoMoveOn);
+}
+
+void TSolvaneForm::ResumeMItmClick() {
+  if (!cardTable) return;
+  cardTable->resumeAtStart = !cardTable->resumeAtStart;
+  ResumeMItm->setChecked(cardTable->resumeAtStart);
 }
 
 void TSolvaneForm::ThisStatsMItmClick() {
@@ -411,7 +449,9 @@ void TSolvaneForm::invalidate() {
   if (cardTable && cardTable->drag) cardTable->drawDragImage(window_.canvas());
 }
 
-void TSolvaneForm::setCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
+void TSolvaneForm::setCaption(const std::string& caption) {
+  setWindowTitle(tableCaption(caption, cardTable ? cardTable->dealNumber() : std::nullopt));
+}
 
 void TSolvaneForm::setTimerEnabled(bool on) {
   if (on) Timer->start();

@@ -4,11 +4,13 @@
 #include <memory>
 #include <vector>
 
+#include "app/command_line.h"
 #include "app/shift_state.h"
 #include "app/window_picture.h"
 #include "platform/bitmap.h"
 #include "platform/window.h"
 
+class GameKeeper;
 class QAction;
 class QMenu;
 class QPainter;
@@ -21,6 +23,7 @@ class TSolvaneForm : public QMainWindow, public Window {
   Q_OBJECT
  public:
   explicit TSolvaneForm(QWidget* parent = nullptr);
+  explicit TSolvaneForm(const StartRequest& start, QWidget* parent = nullptr);
   ~TSolvaneForm() override;
 
   // The window's outer size as the table engine counts it: the table area is
@@ -46,6 +49,7 @@ class TSolvaneForm : public QMainWindow, public Window {
   // Menu commands.
   void NewMItmClick();
   void RestartMItmClick();
+  void DealNumberMItmClick();
   void QuitMItmClick();
   void SelectMItmClick(QAction* item);
   void UndoMItmClick();
@@ -53,6 +57,7 @@ class TSolvaneForm : public QMainWindow, public Window {
   void ThisStatsMItmClick();
   void AllStatsMItmClick();
   void AutoMoveMItmClick();
+  void ResumeMItmClick();
   void DesignMItmClick();
   void SetNameMItmClick();
   void ContentsMItmClick();
@@ -83,6 +88,7 @@ class TSolvaneForm : public QMainWindow, public Window {
 
   std::vector<QAction*> GameMenuItems;
   QAction* AutoMoveMItm = nullptr;
+  QAction* ResumeMItm = nullptr;
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -99,6 +105,8 @@ class TSolvaneForm : public QMainWindow, public Window {
   void FrameTimerTimer();
   void firstPaintDone();
 
+  StartRequest start_;
+  std::unique_ptr<GameKeeper> keeper_;
   TableView* view_ = nullptr;
   QTimer* Timer = nullptr;
   // Repaints at most once per display frame while drawings keep coming.
