@@ -42,6 +42,7 @@ void redrawWhole(Pile* p, Canvas& table) {
 
 void CardTable::undo() {
   if (endAnnounced) return;
+  actionChain = nullptr;
   Move* chain = history->popUndo();
   if (!chain) {
     app::messageBox("Nothing Left to Undo.", gameName, app::MbOk);
@@ -77,6 +78,7 @@ void CardTable::undo() {
 
 void CardTable::redo() {
   if (endAnnounced) return;
+  actionChain = nullptr;
   Move* chain = history->popRedo();
   if (!chain) {
     app::beep();
