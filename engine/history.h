@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 
 struct Move;
 
@@ -18,10 +19,16 @@ class History {
   Move* popRedo();
   void clear();
 
+  // Told after every change of either stack, so the game can be kept on disk.
+  std::function<void()> changed;
+
   int undoCount = 0;
   Move* undoTop = nullptr;
   Move* redoTop = nullptr;
 
  private:
   static void freeStack(Move*& top);
+  void tell() const {
+    if (changed) changed();
+  }
 };
