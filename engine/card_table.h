@@ -137,8 +137,12 @@ class CardTable {
   bool askName = true;
   bool resumeAtStart = true;  // bring back the game in progress at the next start
   int player = 0;
+  // The chain the player's action in progress put in the history: the one a
+  // joining automatic move becomes part of.
+  Move* actionChain = nullptr;
 
  private:
+  bool recordAction(Move* chain);
   void deletePiles();
   void fillGreen(Canvas& canvas);
 };
