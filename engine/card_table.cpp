@@ -103,10 +103,11 @@ bool CardTable::selectGame(int index) {
   cardHeight = size.height;
   renderer->prepare(cardWidth, cardHeight, backDesign);
 
-  rowStrip.setSize(tableWidth, cardHeight);
-  rowScratch.setSize(tableWidth, cardHeight);
-  columnStrip.setSize(cardWidth, tableHeight);
-  columnScratch.setSize(cardWidth, tableHeight);
+  // No drag is left to show them; every use draws them first.
+  rowStrip.reshape(tableWidth, cardHeight);
+  rowScratch.reshape(tableWidth, cardHeight);
+  columnStrip.reshape(cardWidth, tableHeight);
+  columnScratch.reshape(cardWidth, tableHeight);
 
   int next = 0;
   for (char letter : g.layout) {
