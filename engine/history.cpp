@@ -45,4 +45,5 @@ void History::clear() {
   freeStack(undoTop);
   freeStack(redoTop);
   undoCount = 0;
+  ++clears;
 }
