@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 seconds="${1:-30}"
 workers="${2:-1}"
-targets=(settings_fuzz)
+targets=(settings_fuzz snapshot_fuzz)
 
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLVANE_FUZZ=ON \
   -DSOLVANE_TESTS=OFF -DSOLVANE_BENCHMARKS=OFF >/dev/null
