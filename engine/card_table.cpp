@@ -154,6 +154,7 @@ bool CardTable::allIdle(int first, int last) const {
 void CardTable::reset() {
   if (drag) freeChain(drag);
   drag = nullptr;
+  actionChain = nullptr;
   animating = false;
   endAnnounced = false;
   touched = false;

@@ -120,8 +120,12 @@ class CardTable {
   std::int16_t turnCount = 1;
   bool askName = true;
   int player = 0;
+  // The chain the player's action in progress put in the history: the one a
+  // joining automatic move becomes part of.
+  Move* actionChain = nullptr;
 
  private:
+  bool recordAction(Move* chain);
   void deletePiles();
   void fillGreen(Canvas& canvas);
 };

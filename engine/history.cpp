@@ -21,6 +21,19 @@ bool History::push(Move* chain) {
   return true;
 }
 
+bool History::joinNewest(Move* chain) {
+  if (!chain) return false;
+  if (!undoTop) return push(chain);
+  freeStack(redoTop);
+  Move* last = chain;
+  while (last->next) last = last->next;
+  last->next = undoTop;
+  chain->older = undoTop->older;
+  undoTop->older = nullptr;
+  undoTop = chain;
+  return true;
+}
+
 Move* History::popUndo() {
   if (undoCount == 0 || !undoTop) return nullptr;
   --undoCount;

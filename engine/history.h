@@ -11,6 +11,9 @@ class History {
   History& operator=(const History&) = delete;
 
   bool push(Move* chain);
+  // Puts the chain's steps in front of the newest undoable chain, which then
+  // undoes and redoes both together; a plain push when there is none.
+  bool joinNewest(Move* chain);
   Move* popUndo();
   Move* popRedo();
   void clear();
