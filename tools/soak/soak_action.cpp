@@ -71,15 +71,6 @@ int numberCount(ActionKind kind) {
   }
 }
 
-bool aimsAtCard(ActionKind kind) {
-  switch (kind) {
-    case ActionKind::Click: case ActionKind::DoubleClick: case ActionKind::Drag: case ActionKind::HoldDrag:
-    case ActionKind::Peek: case ActionKind::MiddlePeek: case ActionKind::RightUndo:
-      return true;
-    default:
-      return false;
-  }
-}
 
 void addNumbers(std::ostringstream& out, const Action& a, ActionKind kind) {
   const int numbers[] = {a.a, a.b, a.c, a.d};
@@ -94,6 +85,16 @@ bool readNumbers(std::istream& in, Action& a, ActionKind kind) {
 }
 
 }  // namespace
+
+bool aimsAtCard(ActionKind kind) {
+  switch (kind) {
+    case ActionKind::Click: case ActionKind::DoubleClick: case ActionKind::Drag: case ActionKind::HoldDrag:
+    case ActionKind::Peek: case ActionKind::MiddlePeek: case ActionKind::RightUndo:
+      return true;
+    default:
+      return false;
+  }
+}
 
 std::string toText(const Action& a) {
   std::ostringstream out;

@@ -50,6 +50,9 @@ struct Action {
   bool operator==(const Action&) const = default;
 };
 
+// Whether the action is aimed at a card (it names a pile and a depth).
+bool aimsAtCard(ActionKind kind);
+
 // The text form, one action per line, for reports and replays.
 std::string toText(const Action& action);
 std::string toText(const std::vector<Action>& actions);

@@ -194,55 +194,45 @@ void SoakTable::drag(const Action& action, bool hold) {
   form_->FormMouseUp(MouseButton::Left, 0, qx, qy);
 }
 
+// A press and release of one button at one place; `held` is the shift state
+// while the button is down (its own button bit and any Shift).
+void SoakTable::press(MouseButton button, unsigned held, int x, int y, unsigned extra) {
+  form_->FormMouseDown(button, held | extra, x, y);
+  form_->FormMouseUp(button, held & ssShift, x, y);
+}
+
 void SoakTable::act(const Action& a) {
   const int w = form_->Width(), h = form_->Height() - 41;
   int x = 0, y = 0;
-  auto onCard = [&] { return cardPoint(pileOf(a.from), a.depth, x, y); };
+  const bool aimed = aimsAtCard(a.kind) && cardPoint(pileOf(a.from), a.depth, x, y);
   switch (a.kind) {
     case ActionKind::Click:
-      if (!onCard()) break;
-      form_->FormMouseDown(MouseButton::Left, ssLeft, x, y);
-      form_->FormMouseUp(MouseButton::Left, 0, x, y);
+      if (aimed) press(MouseButton::Left, ssLeft, x, y);
       break;
     case ActionKind::DoubleClick:
-      if (!onCard()) break;
-      form_->FormMouseDown(MouseButton::Left, ssLeft, x, y);
-      form_->FormMouseUp(MouseButton::Left, 0, x, y);
-      form_->FormMouseDown(MouseButton::Left, ssLeft | ssDouble, x, y);
-      form_->FormMouseUp(MouseButton::Left, 0, x, y);
+      if (!aimed) break;
+      press(MouseButton::Left, ssLeft, x, y);
+      press(MouseButton::Left, ssLeft, x, y, ssDouble);
       break;
     case ActionKind::Drag: drag(a, false); break;
     case ActionKind::HoldDrag: drag(a, true); break;
-    case ActionKind::Point:
-      x = a.a * w / 1000;
-      y = a.b * h / 1000;
-      form_->FormMouseDown(MouseButton::Left, ssLeft, x, y);
-      form_->FormMouseUp(MouseButton::Left, 0, x, y);
-      break;
+    case ActionKind::Point: press(MouseButton::Left, ssLeft, a.a * w / 1000, a.b * h / 1000); break;
     case ActionKind::RawDrag: {
-      const int x2 = a.c * w / 1000, y2 = a.d * h / 1000;
-      x = a.a * w / 1000;
-      y = a.b * h / 1000;
-      form_->FormMouseDown(MouseButton::Left, ssLeft, x, y);
-      form_->FormMouseMove(ssLeft, (x + x2) / 2, (y + y2) / 2);
+      const int x1 = a.a * w / 1000, y1 = a.b * h / 1000, x2 = a.c * w / 1000, y2 = a.d * h / 1000;
+      form_->FormMouseDown(MouseButton::Left, ssLeft, x1, y1);
+      form_->FormMouseMove(ssLeft, (x1 + x2) / 2, (y1 + y2) / 2);
       form_->FormMouseMove(ssLeft, x2, y2);
       form_->FormMouseUp(MouseButton::Left, 0, x2, y2);
       break;
     }
     case ActionKind::Peek:
-      if (!onCard()) break;
-      form_->FormMouseDown(MouseButton::Right, ssRight | ssShift, x, y);
-      form_->FormMouseUp(MouseButton::Right, ssShift, x, y);
+      if (aimed) press(MouseButton::Right, ssRight | ssShift, x, y);
       break;
     case ActionKind::MiddlePeek:
-      if (!onCard()) break;
-      form_->FormMouseDown(MouseButton::Middle, ssMiddle, x, y);
-      form_->FormMouseUp(MouseButton::Middle, 0, x, y);
+      if (aimed) press(MouseButton::Middle, ssMiddle, x, y);
       break;
     case ActionKind::RightUndo:
-      if (!onCard()) break;
-      form_->FormMouseDown(MouseButton::Right, ssRight, x, y);
-      form_->FormMouseUp(MouseButton::Right, 0, x, y);
+      if (aimed) press(MouseButton::Right, ssRight, x, y);
       break;
     default: command(a.kind, a.a, a.b); break;
   }
@@ -283,13 +273,10 @@ std::string SoakTable::afterAction(bool dealing) {
   if (t.endAnnounced) return {};
   const TableState here = tableState(t);
   int undone = 0;
-  while (t.history->undoCount > 0) {
-    form_->findItem("UndoMItm")->trigger();
-    ++undone;
-    if (std::string fault = check(); !fault.empty()) return "undoing after the history was cleared: " + fault;
-  }
+  if (std::string fault = undoEverything(undone); !fault.empty())
+    return "undoing after the history was cleared: " + fault;
   takeBase();
-  for (int i = 0; i < undone; ++i) form_->findItem("RedoMItm")->trigger();
+  if (std::string fault = redoTimes(undone); !fault.empty()) return "redoing after the history was cleared: " + fault;
   if (const std::string d = difference(here, tableState(t)); !d.empty())
     return "redoing after the history was cleared: " + d;
   return check();
@@ -314,6 +301,25 @@ std::string SoakTable::check() {
   return fault;
 }
 
+// Undo through the menu until nothing is left, checking after each.
+std::string SoakTable::undoEverything(int& undone) {
+  undone = 0;
+  while (cardTable->history->undoCount > 0) {
+    form_->findItem("UndoMItm")->trigger();
+    ++undone;
+    if (std::string fault = check(); !fault.empty()) return fault;
+  }
+  return {};
+}
+
+std::string SoakTable::redoTimes(int times) {
+  for (int i = 0; i < times; ++i) {
+    form_->findItem("RedoMItm")->trigger();
+    if (std::string fault = check(); !fault.empty()) return fault;
+  }
+  return {};
+}
+
 std::string SoakTable::settle() {
   for (int i = 0; i < MaxSettleTicks && cardTable->animating; ++i) form_->TimerTimer();
   if (cardTable->animating) return "the flights never end";
@@ -325,17 +331,10 @@ std::string SoakTable::roundTrip() {
   ++roundTrips_;
   const TableState end = tableState(t);
   int undone = 0;
-  while (t.history->undoCount > 0) {
-    form_->findItem("UndoMItm")->trigger();
-    ++undone;
-    if (std::string fault = check(); !fault.empty()) return "undoing everything: " + fault;
-  }
+  if (std::string fault = undoEverything(undone); !fault.empty()) return "undoing everything: " + fault;
   if (const std::string d = difference(base_, tableState(t)); !d.empty())
     return "undoing everything does not give back the deal: " + d;
-  for (int i = 0; i < undone; ++i) {
-    form_->findItem("RedoMItm")->trigger();
-    if (std::string fault = check(); !fault.empty()) return "redoing everything: " + fault;
-  }
+  if (std::string fault = redoTimes(undone); !fault.empty()) return "redoing everything: " + fault;
   if (const std::string d = difference(end, tableState(t)); !d.empty())
     return "redoing everything does not lead back: " + d;
   return {};

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shift_state.h"
 #include "tools/soak/soak_action.h"
 #include "tools/soak/table_check.h"
 
@@ -38,6 +39,7 @@ class SoakTable {
 
  private:
   void act(const Action& action);
+  void press(MouseButton button, unsigned held, int x, int y, unsigned extra = 0);
   void command(ActionKind kind, int a, int b);
   void drag(const Action& action, bool hold);
   int pileOf(const PileRef& ref);
@@ -48,6 +50,8 @@ class SoakTable {
   std::string check();
   std::string afterAction(bool dealing);
   std::string roundTrip();
+  std::string undoEverything(int& undone);
+  std::string redoTimes(int times);
   void noteDeal();
   void takeBase();
 
