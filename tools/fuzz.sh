@@ -13,7 +13,7 @@ targets=(settings_fuzz snapshot_fuzz)
 
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLVANE_FUZZ=ON \
   -DSOLVANE_TESTS=OFF -DSOLVANE_BENCHMARKS=OFF >/dev/null
-cmake --build build/fuzz -j"$(nproc 2>/dev/null || echo 2)" --target "${targets[@]}"
+cmake --build build/fuzz -j"${JOBS:-$(nproc 2>/dev/null || echo 2)}" --target "${targets[@]}"
 
 export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
