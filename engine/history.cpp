@@ -2,7 +2,10 @@
 
 #include "engine/move.h"
 
-History::~History() { clear(); }
+History::~History() {
+  changed = nullptr;
+  clear();
+}
 
 void History::freeStack(Move*& top) {
   while (top) {
@@ -18,6 +21,7 @@ bool History::push(Move* chain) {
   chain->older = undoTop;
   undoTop = chain;
   ++undoCount;
+  tell();
   return true;
 }
 
@@ -41,6 +45,7 @@ Move* History::popUndo() {
   undoTop = chain->older;
   chain->older = redoTop;
   redoTop = chain;
+  tell();
   return chain;
 }
 
@@ -51,6 +56,7 @@ Move* History::popRedo() {
   chain->older = undoTop;
   undoTop = chain;
   ++undoCount;
+  tell();
   return chain;
 }
 
@@ -59,4 +65,5 @@ void History::clear() {
   freeStack(redoTop);
   undoCount = 0;
   ++clears;
+  tell();
 }

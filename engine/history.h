@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 
 struct Move;
 
@@ -18,6 +19,9 @@ class History {
   Move* popRedo();
   void clear();
 
+  // Told after every change of either stack, so the game can be kept on disk.
+  std::function<void()> changed;
+
   int undoCount = 0;
   Move* undoTop = nullptr;
   Move* redoTop = nullptr;
@@ -27,4 +31,7 @@ class History {
 
  private:
   static void freeStack(Move*& top);
+  void tell() const {
+    if (changed) changed();
+  }
 };
