@@ -30,6 +30,10 @@ const FoundList foundLists[] = {
      "tick 1\ntick 2\ntick 2\ntick 2\ntick 6\ntick 2\ntick 6\n"
      "hold r59 0 t53 top undo\n"
      "hold t37 0 f42 top redo\n"},
+    {"a drop onto a cell whose card was still flying left it out of the cell's planned cards", 27, 2,
+     "drag a14 3 a4 top\n"
+     "tick 5\n"
+     "drag t50 0 a56 top\n"},
     {"a game chosen during a drag, then automatic moves on the new deal", 15, 1,
      "hold a53 0 t1 top select 22\n"},
     {"a game chosen during a drag after AutoMove was switched", 15, 5,
