@@ -35,6 +35,7 @@ bool History::joinNewest(Move* chain) {
   chain->older = undoTop->older;
   undoTop->older = nullptr;
   undoTop = chain;
+  tell();
   return true;
 }
 

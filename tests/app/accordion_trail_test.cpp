@@ -10,6 +10,7 @@
 #include "cards/pile.h"
 #include "engine/card_table.h"
 #include "platform/application.h"
+#include "support/main_window.h"
 
 namespace {
 
@@ -19,23 +20,13 @@ constexpr int AccordionGame = 0, Stock = 0, Trail = 1;
 // clicked through the whole stock in the real window, the trail must stay on
 // the table, show every card where a press finds it, and leave the picture
 // as a fresh drawing of the piles.
-class AccordionTrailTest : public ::testing::Test {
+class AccordionTrailTest : public MainWindowTest {
  protected:
-  void SetUp() override {
-    app::setMessageHandler([](const app::MessageRequest&) { return static_cast<int>(app::IdOk); });
-    form = std::make_unique<TSolvaneForm>();
-    form->show();
-  }
-  void TearDown() override {
-    form.reset();
-    app::setMessageHandler(nullptr);
-  }
   void clickStock() {
     const Pile* stock = cardTable->pile(Stock);
     QTest::mouseClick(form->tableView(), Qt::LeftButton, {},
                       QPoint(stock->x + cardTable->cardWidth / 2, stock->y + cardTable->cardHeight / 2));
   }
-  std::unique_ptr<TSolvaneForm> form;
 };
 
 TEST_F(AccordionTrailTest, TheTrailStaysOnTheTableAndIsSqueezedOnlyWhenItMustBe) {

@@ -13,39 +13,27 @@
 #include "engine/card_table.h"
 #include "engine/history.h"
 #include "platform/application.h"
+#include "support/table_text.h"
+#include "support/main_window.h"
 
 namespace {
 
 constexpr int AccordionGame = 0, InterregnumGame = 19;
 
-// Every pile's cards (rank, suit, face) and the score, as text.
-std::string tableText() {
-  std::string s;
-  for (int i = 0; i < cardTable->pileCount; ++i) {
-    const Pile* p = cardTable->pile(i);
-    s += std::to_string(i) + ":";
-    for (int k = 0; k < p->count; ++k)
-      s += std::to_string(p->cards[k]->rank) + "/" + std::to_string(p->cards[k]->suit) +
-           (p->cards[k]->faceDown ? "v " : " ");
-    s += "|";
-  }
-  return s + " score " + std::to_string(cardTable->score);
-}
+// Every pile's cards with their faces, and the score.
+std::string tableAndScore() { return tableText() + " score " + std::to_string(cardTable->score); }
+
+// The two ways a card is played: dropped where it goes, or double-clicked.
+struct Gesture {
+  const char* how;
+  bool drag;
+};
+constexpr Gesture gestures[] = {{"dragged", true}, {"double-clicked", false}};
 
 // A game's own piles in the real window, laid by hand from the cards of its
 // deal; what is not asked for goes to the stock, face down.
-class BookkeepingUndoTest : public ::testing::Test {
+class BookkeepingUndoTest : public MainWindowTest {
  protected:
-  void SetUp() override {
-    app::setMessageHandler([](const app::MessageRequest&) { return static_cast<int>(app::IdOk); });
-    form = std::make_unique<TSolvaneForm>();
-    form->setBounds(0, 0, 640, 521);
-    form->show();
-  }
-  void TearDown() override {
-    form.reset();
-    app::setMessageHandler(nullptr);
-  }
 
   void start(int game) {
     form->GameMenuItems[static_cast<size_t>(game)]->trigger();
@@ -106,33 +94,28 @@ class BookkeepingUndoTest : public ::testing::Test {
   void expectOneUndoStep(const std::string& before, const std::string& after) {
     const int entries = cardTable->history->undoCount;
     form->findItem("UndoMItm")->trigger();
-    EXPECT_EQ(tableText(), before) << "one undo does not take back the whole action";
+    EXPECT_EQ(tableAndScore(), before) << "one undo does not take back the whole action";
     clickEmptyTable();
-    EXPECT_EQ(tableText(), before) << "a click after the undo did something";
+    EXPECT_EQ(tableAndScore(), before) << "a click after the undo did something";
     form->findItem("RedoMItm")->trigger();
-    EXPECT_EQ(tableText(), after);
+    EXPECT_EQ(tableAndScore(), after);
     EXPECT_EQ(cardTable->history->undoCount, entries);
   }
 
-  std::unique_ptr<TSolvaneForm> form;
   std::vector<Card*> pool;
 };
 
 // Interregnum: foundation 9 belongs to indicator 1 and holds 11 cards from
 // the rank above the indicator's; the twelfth lies on tableau pile 17.
 TEST_F(BookkeepingUndoTest, InterregnumTwelfthCardAndItsIndicatorAreOneUndoStep) {
-  struct Case {
-    const char* how;
-    bool drag;
-  };
-  for (const Case c : {Case{"dragged", true}, Case{"double-clicked", false}}) {
+  for (const Gesture& c : gestures) {
     SCOPED_TRACE(c.how);
     start(InterregnumGame);
     lay(1, 4, 0);                                                       // indicator: Five of clubs
     for (int k = 0; k < 11; ++k) lay(9, (5 + k) % 13, k % 4);           // Six .. Three
     lay(17, 3, 2);                                                      // the Four of hearts
     finish();
-    const std::string before = tableText();
+    const std::string before = tableAndScore();
 
     if (c.drag) dragTopCard(17, 9);
     else doubleClick(17);
@@ -142,7 +125,7 @@ TEST_F(BookkeepingUndoTest, InterregnumTwelfthCardAndItsIndicatorAreOneUndoStep)
     EXPECT_TRUE(foundation->cards[12]->faceDown);
     EXPECT_EQ(cardTable->pile(1)->count, 0);
     EXPECT_EQ(cardTable->score, 2);
-    expectOneUndoStep(before, tableText());
+    expectOneUndoStep(before, tableAndScore());
   }
 }
 
@@ -150,11 +133,7 @@ TEST_F(BookkeepingUndoTest, InterregnumTwelfthCardAndItsIndicatorAreOneUndoStep)
 // the gap it leaves brings the row one place right and the newest card of
 // the left pile back into the first position.
 TEST_F(BookkeepingUndoTest, AccordionMatchAndTheRowClosingUpAreOneUndoStep) {
-  struct Case {
-    const char* how;
-    bool drag;
-  };
-  for (const Case c : {Case{"dragged", true}, Case{"double-clicked", false}}) {
+  for (const Gesture& c : gestures) {
     SCOPED_TRACE(c.how);
     start(AccordionGame);
     lay(1, 12, 3);  // the left pile
@@ -163,7 +142,7 @@ TEST_F(BookkeepingUndoTest, AccordionMatchAndTheRowClosingUpAreOneUndoStep) {
     lay(4, 6, 2);
     lay(5, 9, 3);   // a Ten, like the Ten of position 2
     finish();
-    const std::string before = tableText();
+    const std::string before = tableAndScore();
 
     if (c.drag) dragTopCard(5, 2);
     else doubleClick(5);
@@ -171,7 +150,7 @@ TEST_F(BookkeepingUndoTest, AccordionMatchAndTheRowClosingUpAreOneUndoStep) {
     EXPECT_EQ(cardTable->pile(1)->count, 0) << "the row did not close up";
     ASSERT_EQ(cardTable->pile(5)->count, 1);
     EXPECT_EQ(cardTable->pile(5)->cards[0]->rank, 6);
-    expectOneUndoStep(before, tableText());
+    expectOneUndoStep(before, tableAndScore());
   }
 }
 

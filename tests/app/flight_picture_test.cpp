@@ -13,24 +13,15 @@
 #include "engine/move.h"
 #include "games/game_def.h"
 #include "platform/application.h"
+#include "support/main_window.h"
 
 namespace {
 
 // Cards flown onto every foundation of every game through the real window's
 // timer: afterwards the table picture must be exactly what drawing the same
 // piles afresh gives, with nothing left on the green outside the piles.
-class FlightPictureTest : public ::testing::Test {
+class FlightPictureTest : public MainWindowTest {
  protected:
-  void SetUp() override {
-    app::setMessageHandler([](const app::MessageRequest&) { return static_cast<int>(app::IdOk); });
-    form = std::make_unique<TSolvaneForm>();
-    form->setBounds(0, 0, 640, 521);
-    form->show();
-  }
-  void TearDown() override {
-    form.reset();
-    app::setMessageHandler(nullptr);
-  }
 
   // One card onto each foundation, from the highest other pile that has one;
   // queued as one chain, played by the timer and kept in the history.
@@ -103,7 +94,6 @@ class FlightPictureTest : public ::testing::Test {
         << when << ": first stray pixel at " << first.left << "," << first.top;
   }
 
-  std::unique_ptr<TSolvaneForm> form;
 };
 
 TEST_F(FlightPictureTest, FlownCardsLeaveThePictureAsAFreshDrawingOfThePiles) {

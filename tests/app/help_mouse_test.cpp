@@ -13,6 +13,7 @@
 #include "engine/card_table.h"
 #include "games/game_def.h"
 #include "platform/application.h"
+#include "support/main_window.h"
 
 namespace {
 
@@ -46,18 +47,11 @@ Move* countedClick(Card* card) {
 // double-click the page names, and a face-down card turns up where the page
 // says a click turns it. Where a single press picks the card up, the page
 // may only say double-click.
-class HelpMouseTest : public ::testing::Test {
+class HelpMouseTest : public MainWindowTest {
  protected:
   void SetUp() override {
-    app::setMessageHandler([](const app::MessageRequest&) { return static_cast<int>(app::IdOk); });
-    form = std::make_unique<TSolvaneForm>();
-    form->setBounds(0, 0, 640, 521);
-    form->show();
+    MainWindowTest::SetUp();
     form->AutoMoveMItm->trigger();  // off: nothing moves by itself in between
-  }
-  void TearDown() override {
-    form.reset();
-    app::setMessageHandler(nullptr);
   }
   QPoint topCardCentre(int index) const {
     Pile* p = cardTable->pile(index);
@@ -65,7 +59,6 @@ class HelpMouseTest : public ::testing::Test {
     p->cardTopLeft(p->count - 1, x, y);
     return {x + cardTable->cardWidth / 2, y + cardTable->cardHeight / 2};
   }
-  std::unique_ptr<TSolvaneForm> form;
 };
 
 TEST_F(HelpMouseTest, EveryPageNamesTheMouseActionThatPlaysTheCard) {
