@@ -63,13 +63,16 @@ int soak(const Options& o) {
         deadline = start + std::chrono::duration_cast<SoakClock::duration>(
                                std::chrono::duration<double>(o.timeLimit * run / runs));
       const std::vector<Action> list = randomActions(static_cast<std::uint32_t>(seed), game, o.actions);
+      // Named before the run, so a run that crashes can be repeated by its game and seed.
+      std::printf("%-28s seed %d: ", gameDef(game).gameName, seed);
+      std::fflush(stdout);
       const RunResult r = runActions(game, static_cast<std::uint32_t>(seed), list, o.limits, deadline);
       actions += r.actionsRun;
       wins += r.wins;
       deals += r.deals;
       trips += r.roundTrips;
-      std::printf("%-28s seed %d: %d actions, %d deals, %d wins, %d undo round trips%s\n", gameDef(game).gameName,
-                  seed, r.actionsRun, r.deals, r.wins, r.roundTrips, r.failed() ? ", FAILED" : "");
+      std::printf("%d actions, %d deals, %d wins, %d undo round trips%s\n", r.actionsRun, r.deals, r.wins,
+                  r.roundTrips, r.failed() ? ", FAILED" : "");
       std::fflush(stdout);
       if (!r.failed()) continue;
       ++failures;
