@@ -110,6 +110,8 @@ void TSolvaneForm::buildMenu() {
   addItem(stats, "AllStatsMItm", "For All Games", &TSolvaneForm::AllStatsMItmClick);
   AutoMoveMItm = addItem(options, "AutoMoveMItm", "AutoMove Cards", &TSolvaneForm::AutoMoveMItmClick);
   AutoMoveMItm->setCheckable(true);
+  HighlightMItm = addItem(options, "HighlightMItm", "&Highlight Drop Targets", &TSolvaneForm::HighlightMItmClick);
+  HighlightMItm->setCheckable(true);
   addItem(options, "DesignMItm", "&Card Design", &TSolvaneForm::DesignMItmClick);
   addItem(options, "SetNameMItm", "Set Player's Name", &TSolvaneForm::SetNameMItmClick);
 
@@ -165,6 +167,7 @@ void TSolvaneForm::FormCreate() {
   gapCard = new Card(GapCardRank, GapCardRank);
 
   AutoMoveMItm->setChecked(cardTable->autoMoveOn);
+  HighlightMItm->setChecked(cardTable->highlightDrops);
   if (cardTable->gameIndex >= 0) GameMenuItems[static_cast<size_t>(cardTable->gameIndex)]->setChecked(true);
 
   cardTable->relayout(Width(), Height());
@@ -316,6 +319,12 @@ void TSolvaneForm::AutoMoveMItmClick() {
   if (!cardTable) return;
   cardTable->autoMoveOn = !cardTable->autoMoveOn;
   AutoMoveMItm->setChecked(cardTable->autoMoveOn);
+}
+
+void TSolvaneForm::HighlightMItmClick() {
+  if (!cardTable) return;
+  cardTable->highlightDrops = !cardTable->highlightDrops;
+  HighlightMItm->setChecked(cardTable->highlightDrops);
 }
 
 void TSolvaneForm::ThisStatsMItmClick() {

@@ -49,6 +49,7 @@ class TSolvaneForm : public QMainWindow, public Window {
   void ThisStatsMItmClick();
   void AllStatsMItmClick();
   void AutoMoveMItmClick();
+  void HighlightMItmClick();
   void DesignMItmClick();
   void SetNameMItmClick();
   void ContentsMItmClick();
@@ -72,6 +73,7 @@ class TSolvaneForm : public QMainWindow, public Window {
 
   std::vector<QAction*> GameMenuItems;
   QAction* AutoMoveMItm = nullptr;
+  QAction* HighlightMItm = nullptr;
 
  protected:
   void showEvent(QShowEvent* e) override;

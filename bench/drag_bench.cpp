@@ -2,6 +2,8 @@
 
 #include "cards/card.h"
 #include "cards/card_sizes.h"
+#include "cards/pile.h"
+#include "cards/pile_factory.h"
 #include "engine/card_table.h"
 #include "engine/move.h"
 #include "platform/headless_window.h"
@@ -56,5 +58,57 @@ void dragMove(benchmark::State& state) {
   setMainWindow(nullptr);
 }
 BENCHMARK(dragMove)->Arg(1)->Arg(13)->Unit(benchmark::kMicrosecond);
+
+// One mouse move of a one-card drag over a pile that takes it, with the drop
+// target outlined, on the same 1920 x 1200 table. Arg 0: the drag stays over
+// the pile (the rule is asked once, each move repairs the outline where the
+// image uncovered it); arg 1: it leaves and enters the pile every 8 moves
+// (each entry asks the rule and draws the whole outline, each exit removes it).
+void dragOverTarget(benchmark::State& state) {
+  constexpr int width = 1920, height = 1200;
+  const bool crossing = state.range(0) != 0;
+  HeadlessWindow window(width, height);
+  setMainWindow(&window);
+  CardTable table(1, 64);
+  cardTable = &table;
+  table.tableWidth = width;
+  table.tableHeight = height + 41;
+  const CardSize design = designCardSize(18);
+  table.cardWidth = design.width * width / 640;
+  table.cardHeight = design.height * height / 480;
+  table.backBuffer.setSize(width, height);
+  table.columnStrip.setSize(table.cardWidth, height);
+  table.backBuffer.canvas().brushColor = TableGreen;
+  table.backBuffer.canvas().fillRect({0, 0, width, height});
+  table.columnStrip.canvas().brushColor = 0xFFFFFF;
+  table.columnStrip.canvas().fillRect({0, 0, table.cardWidth, height});
+  Pile* home = makePile('P', 800, 400);
+  table.addPile(home);
+  table.computeOverlaps();
+  table.callbacks.checkDrop = [](Move* m) { return m; };
+
+  Move* drag = newMove(MoveCards, nullptr, nullptr, 1);
+  drag->image = &table.columnStrip;
+  drag->extent = table.cardHeight;
+  table.drag = drag;
+
+  long long touched = 0;
+  window.front.canvas().onChange = [&](const TRect& r) { touched += static_cast<long long>(r.width()) * r.height(); };
+  int step = 0;
+  for (auto _ : state) {
+    const int phase = step++ % 16;
+    const int wiggle = (phase < 8 ? phase : 16 - phase) * 5;
+    const int away = crossing && phase >= 8 ? 2 * table.cardWidth : 0;
+    table.dragTo(800 + wiggle + away, 400 + wiggle / 2);
+  }
+  const double moves = static_cast<double>(state.iterations());
+  state.counters["pixels/move"] = static_cast<double>(touched) / moves;
+
+  table.drag = nullptr;
+  freeChain(drag);
+  cardTable = nullptr;
+  setMainWindow(nullptr);
+}
+BENCHMARK(dragOverTarget)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "cards/pile.h"
 #include "cards/pile_factory.h"
 #include "engine/animator.h"
+#include "engine/drop_highlight.h"
 #include "engine/history.h"
 #include "engine/move.h"
 #include "platform/window.h"
@@ -19,6 +20,7 @@ CardTable::CardTable(int packs, int capacity)
   renderer = new CardRenderer;
   history = new History;
   animator = new Animator;
+  highlight = new DropHighlight;
   oneDeck = new Deck(1);
   twoDecks = new Deck(2);
   deck = oneDeck;
@@ -29,6 +31,7 @@ CardTable::~CardTable() {
   if (drag) freeChain(drag);
   drag = nullptr;
   deletePiles();
+  delete highlight;
   delete animator;
   delete history;
   delete renderer;
@@ -64,6 +67,7 @@ bool CardTable::selectGame(int index) {
 
   if (drag) freeChain(drag);
   drag = nullptr;
+  highlight->forget();
   scoreX = g.scoreX;
   scoreY = g.scoreY;
   scoreRect = {scoreX, scoreY, scoreX + 100, scoreY + 30};
@@ -310,7 +314,10 @@ void CardTable::paint(Canvas& canvas) {
   const TRect all{0, 0, tableWidth, tableHeight};
   canvas.copyRect(all, backBuffer.canvas(), all);
   canvas.copyMode = mode;
-  if (drag) drawDragImage(canvas);
+  if (drag) {
+    drawDragImage(canvas);
+    highlight->paint(*this, canvas);
+  }
 }
 
 void CardTable::callDeal() {

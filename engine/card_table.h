@@ -16,6 +16,7 @@ class Deck;
 class CardRenderer;
 class History;
 class Animator;
+class DropHighlight;
 
 // The one controller of the game in progress: piles, decks, the table
 // picture, the drag, the history and the flights.
@@ -55,6 +56,8 @@ class CardTable {
   void beginDragTop(int x, int y, Pile* pile, Card* card);
   void beginDragRun(int x, int y, Pile* pile, Card* card);
   void dragTo(int x, int y);
+  // The pile a drop of the drag at its current place would land on.
+  Pile* dropTarget(const Move& drag) const;
   void drop(int x, int y);
   void doubleClick(int x, int y);
   void rightPress(int x, int y, bool shiftDown);
@@ -102,6 +105,8 @@ class CardTable {
   int gameIndex = -1;
   int backDesign = 55;
   bool autoMoveOn = true;
+  bool highlightDrops = true;
+  DropHighlight* highlight = nullptr;
   GameCallbacks callbacks;
   Deck* oneDeck = nullptr;
   Deck* twoDecks = nullptr;

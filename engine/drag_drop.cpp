@@ -4,6 +4,7 @@
 #include "cards/card_renderer.h"
 #include "cards/pile.h"
 #include "engine/card_table.h"
+#include "engine/drop_highlight.h"
 #include "engine/history.h"
 #include "engine/move.h"
 #include "persist/stats_store.h"
@@ -136,6 +137,28 @@ void CardTable::dragTo(int x, int y) {
   drag->x = x - drag->grabX;
   drag->y = y - drag->grabY;
   drawDragImage(windowCanvas());
+  if (highlightDrops) highlight->follow(*this, windowCanvas());
+}
+
+Pile* CardTable::dropTarget(const Move& m) const {
+  // The card that lands on the target's top card: the first of the image,
+  // or its last when the source fans towards smaller coordinates.
+  const Pile* source = m.source;
+  int rx = m.x + cardWidth / 2, ry = m.y + cardHeight / 2;
+  if (source && source->isReversed()) {
+    if (source->isHorizontal()) rx += (m.count - 1) * source->spread;
+    else ry += (m.count - 1) * source->spread;
+  }
+  const int qx = cardWidth / 4, qy = cardHeight / 4;
+  const int probes[5][2] = {{rx, ry},
+                            {rx - qx, ry - qy},
+                            {rx + qx, ry - qy},
+                            {rx - qx, ry - qy + cardHeight / 2},
+                            {rx + qx, ry - qy + cardHeight / 2}};
+  for (const auto& probe : probes) {
+    if (Pile* p = pileAt(probe[0], probe[1], 0)) return p;
+  }
+  return nullptr;
 }
 
 void CardTable::drop(int x, int y) {
@@ -147,23 +170,7 @@ void CardTable::drop(int x, int y) {
   m->x = x - m->grabX;
   m->y = y - m->grabY;
 
-  // The card that lands on the target's top card: the first of the image,
-  // or its last when the source fans towards smaller coordinates.
-  int rx = m->x + cardWidth / 2, ry = m->y + cardHeight / 2;
-  if (source->isReversed()) {
-    if (source->isHorizontal()) rx += (m->count - 1) * source->spread;
-    else ry += (m->count - 1) * source->spread;
-  }
-  const int qx = cardWidth / 4, qy = cardHeight / 4;
-  const int probes[5][2] = {{rx, ry},
-                            {rx - qx, ry - qy},
-                            {rx + qx, ry - qy},
-                            {rx - qx, ry - qy + cardHeight / 2},
-                            {rx + qx, ry - qy + cardHeight / 2}};
-  m->target = nullptr;
-  for (const auto& probe : probes) {
-    if ((m->target = pileAt(probe[0], probe[1], 0))) break;
-  }
+  m->target = dropTarget(*m);
 
   // The rule either returns the drag Move (alone or in a chain), frees it
   // and returns a chain of its own, or refuses and leaves it to us.
@@ -196,6 +203,7 @@ void CardTable::drop(int x, int y) {
     freeChain(m);
   }
   drag = nullptr;
+  highlight->forget();  // the whole window is repainted
   drawDirty(table);
   invalidate();
 }

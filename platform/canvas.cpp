@@ -46,6 +46,17 @@ void Canvas::fillRect(const TRect& r) {
   changed(r);
 }
 
+void Canvas::solidFill(const TRect& r, TColor colour) {
+  const TRect clipped = intersection(r, {0, 0, image_->width(), image_->height()});
+  if (clipped.width() <= 0 || image_->format() != QImage::Format_RGB32) return;
+  const QRgb pixel = toArgb(colour);
+  for (int y = clipped.top; y < clipped.bottom; ++y) {
+    QRgb* row = reinterpret_cast<QRgb*>(image_->scanLine(y));
+    std::fill(row + clipped.left, row + clipped.right, pixel);
+  }
+  changed(clipped);
+}
+
 void Canvas::rectangle(int l, int t, int r, int b) {
   if (r <= l || b <= t) return;
   QPainter p(image_);

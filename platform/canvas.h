@@ -30,6 +30,9 @@ class Canvas {
   int height() const;
 
   void fillRect(const TRect& r);                 // brush colour, no outline
+  // An opaque fill written straight into the pixels, for paths that must
+  // not set up a painter (the drag).
+  void solidFill(const TRect& r, TColor colour);
   void rectangle(int l, int t, int r, int b);    // pen outline, brush fill
   void roundRect(int l, int t, int r, int b, int ellipseW, int ellipseH);         // filled with brush
   void roundRectOutline(int l, int t, int r, int b, int ellipseW, int ellipseH);  // pen only

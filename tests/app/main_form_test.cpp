@@ -35,6 +35,7 @@ TEST_F(MainFormTest, MenuItemsHaveTheirCaptionsAndShortcuts) {
       {"QuitMItm", "&Quit", 0},             {"UndoMItm", "Undo", 16474},
       {"RedoMItm", "Redo", 16449},          {"ThisStatsMItm", "For This Game", 0},
       {"AllStatsMItm", "For All Games", 0}, {"AutoMoveMItm", "AutoMove Cards", 0},
+      {"HighlightMItm", "&Highlight Drop Targets", 0},
       {"DesignMItm", "&Card Design", 0},    {"SetNameMItm", "Set Player's Name", 0},
       {"ContentsMItm", "&Contents", 0},     {"HowMItm", "&How to Play...", 0},
       {"AboutMItm", "&About Solvane", 0},   {"StatsMItm", "&Statistics", 0},
