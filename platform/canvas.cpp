@@ -198,6 +198,15 @@ void Canvas::textOut(int x, int y, std::string_view text) {
   changed({used.left(), used.top(), used.right() + 1, used.bottom() + 1});
 }
 
+void Canvas::fillPath(const QPainterPath& path, const QTransform& where, TColor colour) {
+  QPainter p(image_);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setTransform(where);
+  p.fillPath(path, qcolor(colour));
+  const QRect touched = where.mapRect(path.boundingRect()).toAlignedRect();
+  changed({touched.left(), touched.top(), touched.right() + 1, touched.bottom() + 1});
+}
+
 TColor Canvas::pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return clBlack;
   return fromArgb(image_->pixel(x, y));

@@ -6,6 +6,8 @@
 #include "platform/rect.h"
 
 class QImage;
+class QPainterPath;
+class QTransform;
 class Bitmap;
 
 // How copyRect combines source and destination pixels.
@@ -44,6 +46,8 @@ class Canvas {
   void stretchDraw(const TRect& dest, const QImage& picture);
   void stretchDraw(const TRect& dest, const Bitmap& picture);
   void textOut(int x, int y, std::string_view text);
+  // Fills an outline, placed by `where`, with smooth edges.
+  void fillPath(const QPainterPath& path, const QTransform& where, TColor colour);
 
   TColor pixel(int x, int y) const;
   void setPixel(int x, int y, TColor c);
