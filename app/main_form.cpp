@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidgetAction>
 
+#include "app/desktop_keys.h"
 #include "app/game_menu.h"
 #include "app/game_menu_panel.h"
 #include "app/help_window.h"
@@ -46,6 +47,7 @@ TSolvaneForm::TSolvaneForm(QWidget* parent) : QMainWindow(parent) {
     if (!painting_) view_->update(r.left, r.top, r.width(), r.height());
   };
   buildMenu();
+  addDesktopKeys(*this);
   Timer = new QTimer(this);
   Timer->setObjectName(QStringLiteral("Timer"));
   Timer->setInterval(50);
@@ -152,6 +154,7 @@ void TSolvaneForm::FormCreate() {
   cardTable->tableHeight = Height();
   statsStore = new StatsStore;
 
+  removeStaleSaves();
   int left = 0, top = 0, width = 640, height = 480;
   readWindowGeometry(left, top, width, height);
   setBounds(left, top, width, height);
@@ -162,6 +165,10 @@ void TSolvaneForm::FormCreate() {
     writeFirstRunSettings();
     readSettings();
   }
+  if (const SettingsFiles files = settingsFiles(); files.keptUnreadable)
+    app::messageBox("Couldn't read the INI file " + settingsFilePath() +
+                        ". It is kept as it is; the settings are saved to " + files.write + " instead.",
+                    "Solvane Error", app::MbIconExclamation);
 
   emptyCard = new Card(EmptyCardRank, EmptyCardRank);
   gapCard = new Card(GapCardRank, GapCardRank);

@@ -26,6 +26,9 @@ class StatsStore {
 
   std::array<std::string, PlayerSlots> names{};
   std::array<std::array<GameStats, GameCount>, PlayerSlots> records{};
+  // The last "played" count met a full counter and added nothing, so taking
+  // that deal back must not subtract either.
+  bool playedHeld = false;
 };
 
 // The one statistics store; null before the main window creates it.

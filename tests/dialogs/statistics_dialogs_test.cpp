@@ -125,4 +125,11 @@ TEST_F(StatisticsDialogsTest, ListingFollowsAPlayerSwitchAndKeepsEarlierRows) {
   OneScrDlg->hide();
 }
 
+TEST_F(StatisticsDialogsTest, ThisGameShowsEightBitNamesAsLatin1) {
+  statsStore->name(2) = "Ren\xe9" "e";
+  OneScrDlg->show();
+  EXPECT_EQ(OneScrDlg->OneScrGrid->cell(0, 3), QStringLiteral("Ren\u00e9e"));
+  OneScrDlg->hide();
+}
+
 }  // namespace
