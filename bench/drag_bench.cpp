@@ -10,17 +10,11 @@
 
 namespace {
 
-// One mouse move of a drag with the largest design card (entry 18, 90 x 120)
-// on a 1920 x 1200 table: the image is copied to the window and only the
-// two bands it uncovered are restored from the table picture. `run` cards
-// fanned 22 pixels apart make the image longer.
-void dragMove(benchmark::State& state) {
-  constexpr int width = 1920, height = 1200;
-  const int run = static_cast<int>(state.range(0));
-  HeadlessWindow window(width, height);
-  setMainWindow(&window);
-  CardTable table(1, 64);
-  cardTable = &table;
+constexpr int width = 1920, height = 1200;
+
+// A green 1920 x 1200 table with the largest design card (entry 18) and a
+// white drag image strip.
+void setUpLargeTable(CardTable& table) {
   table.tableWidth = width;
   table.tableHeight = height + 41;
   const CardSize design = designCardSize(18);
@@ -32,6 +26,19 @@ void dragMove(benchmark::State& state) {
   table.backBuffer.canvas().fillRect({0, 0, width, height});
   table.columnStrip.canvas().brushColor = 0xFFFFFF;
   table.columnStrip.canvas().fillRect({0, 0, table.cardWidth, height});
+}
+
+// One mouse move of a drag with the largest design card (entry 18, 90 x 120)
+// on a 1920 x 1200 table: the image is copied to the window and only the
+// two bands it uncovered are restored from the table picture. `run` cards
+// fanned 22 pixels apart make the image longer.
+void dragMove(benchmark::State& state) {
+  const int run = static_cast<int>(state.range(0));
+  HeadlessWindow window(width, height);
+  setMainWindow(&window);
+  CardTable table(1, 64);
+  cardTable = &table;
+  setUpLargeTable(table);
 
   Move* drag = newMove(MoveCards, nullptr, nullptr, run);
   drag->image = &table.columnStrip;
@@ -65,23 +72,12 @@ BENCHMARK(dragMove)->Arg(1)->Arg(13)->Unit(benchmark::kMicrosecond);
 // image uncovered it); arg 1: it leaves and enters the pile every 8 moves
 // (each entry asks the rule and draws the whole outline, each exit removes it).
 void dragOverTarget(benchmark::State& state) {
-  constexpr int width = 1920, height = 1200;
   const bool crossing = state.range(0) != 0;
   HeadlessWindow window(width, height);
   setMainWindow(&window);
   CardTable table(1, 64);
   cardTable = &table;
-  table.tableWidth = width;
-  table.tableHeight = height + 41;
-  const CardSize design = designCardSize(18);
-  table.cardWidth = design.width * width / 640;
-  table.cardHeight = design.height * height / 480;
-  table.backBuffer.setSize(width, height);
-  table.columnStrip.setSize(table.cardWidth, height);
-  table.backBuffer.canvas().brushColor = TableGreen;
-  table.backBuffer.canvas().fillRect({0, 0, width, height});
-  table.columnStrip.canvas().brushColor = 0xFFFFFF;
-  table.columnStrip.canvas().fillRect({0, 0, table.cardWidth, height});
+  setUpLargeTable(table);
   Pile* home = makePile('P', 800, 400);
   table.addPile(home);
   table.computeOverlaps();

@@ -6,20 +6,27 @@
 #include "cards/deck.h"
 #include "engine/card_table.h"
 
+namespace {
+// A pile's changeable fields, from a pile to its kept state or back: both
+// carry them under the same names.
+template <typename From, typename To>
+void copyPileState(const From& from, To& to) {
+  to.count = from.count;
+  to.plannedCount = from.plannedCount;
+  to.passes = from.passes;
+  to.dirty = from.dirty;
+  to.changed = from.changed;
+  to.drawnCount = from.drawnCount;
+  to.selected = from.selected;
+  std::copy(std::begin(from.cards), std::end(from.cards), to.cards);
+  std::copy(std::begin(from.planned), std::end(from.planned), to.planned);
+}
+}  // namespace
+
 void TableSnapshot::take(const CardTable& table) {
   pileCount_ = std::min(table.pileCount, MaxPiles);
   for (int i = 0; i < pileCount_; ++i) {
-    const Pile& p = *table.piles[static_cast<std::size_t>(i)];
-    PileState& s = piles_[static_cast<std::size_t>(i)];
-    s.count = p.count;
-    s.plannedCount = p.plannedCount;
-    s.passes = p.passes;
-    s.dirty = p.dirty;
-    s.changed = p.changed;
-    s.drawnCount = p.drawnCount;
-    s.selected = p.selected;
-    std::copy(std::begin(p.cards), std::end(p.cards), s.cards);
-    std::copy(std::begin(p.planned), std::end(p.planned), s.planned);
+    copyPileState(*table.piles[static_cast<std::size_t>(i)], piles_[static_cast<std::size_t>(i)]);
   }
   cardCount_ = 0;
   auto keep = [this](Card* card) {
@@ -36,17 +43,7 @@ void TableSnapshot::take(const CardTable& table) {
 
 void TableSnapshot::restore(CardTable& table) const {
   for (int i = 0; i < pileCount_ && i < table.pileCount; ++i) {
-    Pile& p = *table.piles[static_cast<std::size_t>(i)];
-    const PileState& s = piles_[static_cast<std::size_t>(i)];
-    p.count = s.count;
-    p.plannedCount = s.plannedCount;
-    p.passes = s.passes;
-    p.dirty = s.dirty;
-    p.changed = s.changed;
-    p.drawnCount = s.drawnCount;
-    p.selected = s.selected;
-    std::copy(std::begin(s.cards), std::end(s.cards), p.cards);
-    std::copy(std::begin(s.planned), std::end(s.planned), p.planned);
+    copyPileState(piles_[static_cast<std::size_t>(i)], *table.piles[static_cast<std::size_t>(i)]);
   }
   for (int i = 0; i < cardCount_; ++i) {
     const CardState& s = cards_[static_cast<std::size_t>(i)];
