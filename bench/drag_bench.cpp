@@ -1,5 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
 #include "cards/card.h"
 #include "cards/card_sizes.h"
 #include "cards/pile.h"
@@ -7,6 +11,20 @@
 #include "engine/card_table.h"
 #include "engine/move.h"
 #include "platform/headless_window.h"
+
+// Every allocation of the benchmark program is counted, so that a drag step
+// can show it allocates nothing.
+namespace {
+std::atomic<long long> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -48,6 +66,7 @@ void dragMove(benchmark::State& state) {
   long long touched = 0;
   window.front.canvas().onChange = [&](const TRect& r) { touched += static_cast<long long>(r.width()) * r.height(); };
   int x = 300, y = 200, dx = 7, dy = 5;
+  const long long allocatedBefore = allocations.load();
   for (auto _ : state) {
     x += dx;
     y += dy;
@@ -56,6 +75,7 @@ void dragMove(benchmark::State& state) {
     table.dragTo(x, y);
   }
   const double moves = static_cast<double>(state.iterations());
+  state.counters["allocs/move"] = static_cast<double>(allocations.load() - allocatedBefore) / moves;
   state.counters["pixels/move"] = static_cast<double>(touched) / moves;
   state.counters["image pixels"] = static_cast<double>(table.cardWidth) * drag->extent;
 
@@ -91,6 +111,7 @@ void dragOverTarget(benchmark::State& state) {
   long long touched = 0;
   window.front.canvas().onChange = [&](const TRect& r) { touched += static_cast<long long>(r.width()) * r.height(); };
   int step = 0;
+  const long long allocatedBefore = allocations.load();
   for (auto _ : state) {
     const int phase = step++ % 16;
     const int wiggle = (phase < 8 ? phase : 16 - phase) * 5;
@@ -98,6 +119,7 @@ void dragOverTarget(benchmark::State& state) {
     table.dragTo(800 + wiggle + away, 400 + wiggle / 2);
   }
   const double moves = static_cast<double>(state.iterations());
+  state.counters["allocs/move"] = static_cast<double>(allocations.load() - allocatedBefore) / moves;
   state.counters["pixels/move"] = static_cast<double>(touched) / moves;
 
   table.drag = nullptr;
