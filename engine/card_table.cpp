@@ -158,6 +158,7 @@ bool CardTable::allIdle(int first, int last) const {
 void CardTable::reset() {
   if (drag) freeChain(drag);
   drag = nullptr;
+  highlight->forget();
   animating = false;
   endAnnounced = false;
   touched = false;

@@ -44,6 +44,7 @@ bool liesOn(const Pile& pile, const Card* card) {
 
 void CardTable::leftPress(int x, int y) {
   if (drag) return;
+  highlight->forget();  // what the rule said was about the last drag's cards
   Card* card = cardAt(x, y);
   if (!card) return;
   Pile* p = pile(card->pileIndex);
