@@ -4,6 +4,7 @@
 #include "cards/card_renderer.h"
 #include "cards/pile.h"
 #include "engine/card_table.h"
+#include "engine/drag_image.h"
 #include "engine/drop_highlight.h"
 #include "engine/history.h"
 #include "engine/move.h"
@@ -137,8 +138,9 @@ void CardTable::dragTo(int x, int y) {
   drag->prevY = drag->y;
   drag->x = x - drag->grabX;
   drag->y = y - drag->grabY;
+  const TRect before = previousImageRect(*drag, cardWidth, cardHeight);
   drawDragImage(windowCanvas());
-  if (highlightDrops) highlight->follow(*this, windowCanvas());
+  if (highlightDrops) highlight->follow(*this, windowCanvas(), before);
 }
 
 Pile* CardTable::dropTarget(const Move& m) const {

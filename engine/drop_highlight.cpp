@@ -79,7 +79,7 @@ void DropHighlight::setOutline(const CardTable& table, const Pile* pile) {
 }
 
 
-void DropHighlight::follow(CardTable& table, Canvas& window) {
+void DropHighlight::follow(CardTable& table, Canvas& window, const TRect& imageBefore) {
   if (!table.drag) return;
   Pile* target = table.dropTarget(*table.drag);
   const Pile* wanted = accepts(table, target) ? target : nullptr;
@@ -89,8 +89,8 @@ void DropHighlight::follow(CardTable& table, Canvas& window) {
     if (!outlined_) return;
     // The drag image just gave back table pixels where it was; some of them
     // belong to the outline.
-    const UncoveredBands bands = uncoveredBands(previousImageRect(*table.drag, table.cardWidth, table.cardHeight),
-                                                moveImageRect(*table.drag, table.cardWidth, table.cardHeight));
+    const UncoveredBands bands =
+        uncoveredBands(imageBefore, moveImageRect(*table.drag, table.cardWidth, table.cardHeight));
     for (const TRect& edge : edges_) {
       window.solidFill(intersection(edge, bands.side), Colour);
       window.solidFill(intersection(edge, bands.across), Colour);

@@ -24,8 +24,9 @@ class DropHighlight {
   DropHighlight(const DropHighlight&) = delete;
   DropHighlight& operator=(const DropHighlight&) = delete;
 
-  // After the drag image was drawn at its new place on the window.
-  void follow(CardTable& table, Canvas& window);
+  // After the drag image was drawn at its new place on the window, coming
+  // from `before`.
+  void follow(CardTable& table, Canvas& window, const TRect& before);
   // After the window was repainted whole during a drag.
   void paint(const CardTable& table, Canvas& window) const;
   // Takes the outline off the window, giving back the table below it.
