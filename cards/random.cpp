@@ -10,3 +10,5 @@ int nextRandom() {
   state = state * 22695477u + 1u;
   return static_cast<int>((state >> 16) & 0x7FFFu);
 }
+
+std::uint32_t randomState() { return state; }

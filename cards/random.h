@@ -6,3 +6,5 @@
 // kept apart from the standard library's engines.
 void seedRandom(std::uint32_t seed);
 int nextRandom();  // 0..32767
+// The state the next draw starts from: seedRandom(randomState()) replays it.
+std::uint32_t randomState();

@@ -1,18 +1,22 @@
 #include "dialogs/all_scr_dlg.h"
 
 #include <QFontMetrics>
+#include <QHeaderView>
+#include <algorithm>
 #include <QPushButton>
 
 #include "dialogs/stats_text.h"
 #include "dialogs/string_grid.h"
 #include "engine/card_table.h"
 #include "games/game_def.h"
+#include "persist/player_name.h"
 #include "persist/stats_store.h"
 
 TAllScrDlg* AllScrDlg = nullptr;
 
 namespace {
 constexpr int PlayerColumnWidth = 90;
+constexpr int GameColumnWidth = 130;
 }
 
 TAllScrDlg::TAllScrDlg(QWidget* parent) : FormDialog(parent, "AllScrDlg", 461, 409) {
@@ -41,9 +45,10 @@ TAllScrDlg::~TAllScrDlg() {
 }
 
 void TAllScrDlg::FormCreate() {
-  AllScrGrid->setColWidth(0, 130);
   for (int g = 0; g < GameCount; ++g)
     AllScrGrid->setCell(0, g + 1, QString::fromUtf8(gameDef(g).gameName));
+  // The longest game names need more than the usual width to show whole.
+  AllScrGrid->setColWidth(0, std::max(GameColumnWidth, AllScrGrid->verticalHeader()->sizeHint().width()));
 }
 
 void TAllScrDlg::FormShow() {
@@ -56,7 +61,7 @@ void TAllScrDlg::fillPlayerColumns() {
   const QFontMetrics metrics(AllScrGrid->font());
   int col = 1;
   for (int p : listedPlayers()) {
-    AllScrGrid->setCell(col, 0, QString::fromStdString(statsStore->name(p)));
+    AllScrGrid->setCell(col, 0, shownName(statsStore->name(p)));
     int widest = metrics.horizontalAdvance(AllScrGrid->cell(col, 0));
     for (int g = 0; g < GameCount; ++g) {
       const GameStats& s = statsStore->record(p, g);

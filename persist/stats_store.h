@@ -9,6 +9,7 @@ struct GameStats {
   std::uint32_t won = 0;
   std::uint32_t played = 0;
   std::uint32_t extra = 0;  // carried through the settings file unchanged
+  bool operator==(const GameStats&) const = default;
 };
 
 inline constexpr int PlayerSlots = 32;

@@ -67,7 +67,7 @@ TEST_F(SettingsFileTest, WritesTheFormatAndReadsEverythingBack) {
   const std::string written = fileText();
   EXPECT_EQ(written.substr(0, written.find("[Stats for")),
             "[Please do NOT hand-edit this file]\n[Options]\nVersion= 2.1\nInitial= Forty Thieves (w/ grace)\n"
-            "CardBack= 61\nAutoMove= 0\nAsk4Name= 0\nCurrPlyr= 2\nHighlightDrops= 0\n[Window]\nxpos= 12\nypos= 34\nwidth= 800\n"
+            "CardBack= 61\nAutoMove= 0\nAsk4Name= 0\nCurrPlyr= 2\nResume= 1\nHighlightDrops= 0\n[Window]\nxpos= 12\nypos= 34\nwidth= 800\n"
             "height= 600\n");
   EXPECT_NE(written.find("[Stats for Ann]\nAccordion=0 0 0\n"), std::string::npos);
   EXPECT_NE(written.find("\nForty Thieves (w/ grace)=3 10 0\n"), std::string::npos);
@@ -455,6 +455,8 @@ TEST_F(SettingsMomentsTest, StartRemovesOnlyTheTemporariesThatKilledSavesLeftBeh
       {"solvane.ini.ZzYyXx", false, false},    // a save still going on in another run
       {"solvane.ini.bak", true, false},        {"solvane.ini.ABCDEFG", true, false},
       {"notes.ini.Ab3dEf", true, false},
+      {"solvane-game.txt.k9Lm2P", true, true},
+      {"solvane-game.txt.unreadable-20261218-201500", true, false},  // a damaged game set aside
   };
   for (const Leftover& l : leftovers) {
     QFile f(QString::fromStdString(folder + l.name));
