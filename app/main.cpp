@@ -44,7 +44,9 @@ int main(int argc, char** argv) {
       window->raise();
       window->activateWindow();
     });
-    auto dialogs = std::make_unique<DialogSet>(form.get());
+    // Nothing needs the dialogs before the table is on screen.
+    std::unique_ptr<DialogSet> dialogs;
+    form->afterFirstPaint = [&] { dialogs = std::make_unique<DialogSet>(form.get()); };
     form->show();
     const int result = QApplication::exec();
     dialogs.reset();

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -49,16 +51,20 @@ TSolvaneForm::TSolvaneForm(const StartRequest& start, QWidget* parent) : QMainWi
   setWindowIcon(QIcon(QPixmap::fromImage(picture("SolvaneIcon"))));
   view_ = new TableView(this);
   setCentralWidget(view_);
-  front_.canvas().onChange = [this](const TRect& r) {
-    if (!painting_) view_->update(r.left, r.top, r.width(), r.height());
-  };
+  window_.onDamage = [this] { requestFrame(); };
   buildMenu();
   addDesktopKeys(*this);
   Timer = new QTimer(this);
   Timer->setObjectName(QStringLiteral("Timer"));
   Timer->setInterval(50);
   connect(Timer, &QTimer::timeout, this, &TSolvaneForm::TimerTimer);
-  Timer->start();
+  // Started by the first queued flight and stopped by the last landing, so an
+  // idle table never wakes the program.
+  FrameTimer = new QTimer(this);
+  FrameTimer->setTimerType(Qt::PreciseTimer);
+  connect(FrameTimer, &QTimer::timeout, this, &TSolvaneForm::FrameTimerTimer);
+  if (const QScreen* s = screen(); s && s->refreshRate() > 0)
+    frameInterval_ = std::clamp(static_cast<int>(1000.0 / s->refreshRate() + 0.5), 4, 50);
   app::setMinimizeHook([this] { showMinimized(); });
   app::setHelpHook([this](const std::string& keyword) { HelpWindow::open(this, keyword); });
   setMainWindow(this);
@@ -155,6 +161,7 @@ void TSolvaneForm::setBounds(int left, int top, int width, int height) {
 
 void TSolvaneForm::FormCreate() {
   firstShow_ = true;
+  creating_ = true;
   view_->setAttribute(Qt::WA_OpaquePaintEvent);
   view_->setMinimumSize(50, 100 - MenuAllowance);
 
@@ -192,8 +199,11 @@ void TSolvaneForm::FormCreate() {
   ResumeMItm->setChecked(cardTable->resumeAtStart);
   if (cardTable->gameIndex >= 0) GameMenuItems[static_cast<size_t>(cardTable->gameIndex)]->setChecked(true);
 
-  cardTable->relayout(Width(), Height());
-  if (!resumed) cardTable->newDeal();
+  // Laid out and drawn once: a fresh deal draws the whole table anyway.
+  cardTable->layOut(Width(), Height());
+  creating_ = false;
+  if (resumed) cardTable->redrawAll();
+  else cardTable->newDeal();
   cardTable->refresh();
   if (!resumed) countPlayed();  // a resumed game was counted when it was dealt
   keeper_->watch();
@@ -202,38 +212,79 @@ void TSolvaneForm::FormCreate() {
 void TSolvaneForm::FormShow() {
   if (!firstShow_) return;
   firstShow_ = false;
-  // Asked once the window is on screen, so the question appears over the table.
-  if (cardTable && cardTable->askName)
-    QTimer::singleShot(0, this, [] {
-      if (WhoAreYouDlg) WhoAreYouDlg->exec();
-    });
+  // Asked once the table is on screen, so the question appears over it.
+  askPending_ = cardTable && cardTable->askName;
+  if (painted_) QTimer::singleShot(0, this, &TSolvaneForm::firstPaintDone);
+}
+
+void TSolvaneForm::tablePainted() {
+  if (painted_) return;
+  painted_ = true;
+  // After this paint has reached the screen.
+  QTimer::singleShot(0, this, &TSolvaneForm::firstPaintDone);
+}
+
+void TSolvaneForm::firstPaintDone() {
+  if (afterFirstPaint) {
+    const std::function<void()> work = std::move(afterFirstPaint);
+    afterFirstPaint = nullptr;
+    work();
+  }
+  if (!askPending_) return;
+  askPending_ = false;
+  if (WhoAreYouDlg) WhoAreYouDlg->exec();
 }
 
 void TSolvaneForm::FormResize() {
   resizeFront();
-  if (cardTable) cardTable->relayout(Width(), Height());
-}
-
-void TSolvaneForm::resizeFront() {
-  front_.setSize(view_->width(), view_->height());
-  paintPending_ = true;
-}
-
-void TSolvaneForm::FormPaint() {
-  if (cardTable) {
-    cardTable->paint(front_.canvas());
-  } else {
-    front_.canvas().brushColor = clGreen;
-    front_.canvas().fillRect({0, 0, front_.width(), front_.height()});
+  // A resize that keeps the table's size (the one that comes with showing the
+  // window) has nothing to lay out.
+  if (!cardTable || creating_) return;
+  if (cardTable->tableWidth == Width() && cardTable->tableHeight == Height() &&
+      cardTable->backBuffer.width() == Width() && cardTable->backBuffer.height() == Height() - MenuAllowance) {
+    cardTable->invalidate();
+    return;
   }
+  cardTable->relayout(Width(), Height());
+}
+
+void TSolvaneForm::resizeFront() { window_.setSize(view_->width(), view_->height()); }
+
+// The table picture, with whatever was drawn straight onto the window on top.
+void TSolvaneForm::FormPaint(QPainter& painter, const QRect& area) {
+  window_.paint(painter, area, cardTable ? &cardTable->backBuffer : nullptr);
+}
+
+const Bitmap& TSolvaneForm::front() {
+  if (cardTable && cardTable->dragImageBehind()) cardTable->drawDragImage(window_.canvas());
+  shown_.setSize(window_.width(), window_.height());
+  QPainter painter(&shown_.image());
+  window_.paint(painter, QRect(0, 0, window_.width(), window_.height()), cardTable ? &cardTable->backBuffer : nullptr);
+  return shown_;
+}
+
+// The first drawing after a quiet spell is shown on the next turn of the event
+// loop; while drawings keep coming (a drag, a flight) they are gathered and
+// shown once per display frame.
+void TSolvaneForm::requestFrame() {
+  if (FrameTimer->isActive()) return;
+  FrameTimer->setInterval(0);
+  FrameTimer->start();
+}
+
+void TSolvaneForm::FrameTimerTimer() {
+  if (cardTable && cardTable->dragImageBehind()) cardTable->drawDragImage(window_.canvas());
+  if (!window_.damaged()) {
+    FrameTimer->stop();
+    return;
+  }
+  flushPaint();
+  if (FrameTimer->interval() != frameInterval_) FrameTimer->setInterval(frameInterval_);
 }
 
 void TSolvaneForm::flushPaint() {
-  if (!paintPending_) return;
-  painting_ = true;
-  FormPaint();
-  painting_ = false;
-  paintPending_ = false;
+  const TRect r = window_.takeDamage();
+  if (r.right > r.left && r.bottom > r.top) view_->update(r.left, r.top, r.width(), r.height());
 }
 
 void TSolvaneForm::FormDestroy() {
@@ -276,7 +327,11 @@ void TSolvaneForm::FormMouseDown(MouseButton button, unsigned shift, int x, int 
 }
 
 void TSolvaneForm::FormMouseMove(unsigned, int x, int y) {
-  if (cardTable) cardTable->dragTo(x, y);
+  if (!cardTable || !cardTable->drag) return;
+  // The image follows at the next display frame, drawn once however many
+  // moves came in between.
+  cardTable->moveDrag(x, y);
+  requestFrame();
 }
 
 void TSolvaneForm::FormMouseUp(MouseButton button, unsigned, int x, int y) {
@@ -399,8 +454,8 @@ void TSolvaneForm::HowMItmClick() {
 }
 
 void TSolvaneForm::invalidate() {
-  paintPending_ = true;
-  view_->update();
+  window_.showTable();
+  if (cardTable) cardTable->redrawDrag(window_.canvas());
 }
 
 void TSolvaneForm::setCaption(const std::string& caption) {

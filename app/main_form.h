@@ -1,16 +1,20 @@
 #pragma once
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "app/command_line.h"
 #include "app/shift_state.h"
+#include "app/window_picture.h"
 #include "platform/bitmap.h"
 #include "platform/window.h"
 
 class GameKeeper;
 class QAction;
 class QMenu;
+class QPainter;
+class QRect;
 class QTimer;
 class TableView;
 
@@ -34,7 +38,7 @@ class TSolvaneForm : public QMainWindow, public Window {
   void FormCreate();
   void FormShow();
   void FormResize();
-  void FormPaint();
+  void FormPaint(QPainter& painter, const QRect& area);
   void FormDestroy();
   void FormMouseDown(MouseButton button, unsigned shift, int x, int y);
   void FormMouseMove(unsigned shift, int x, int y);
@@ -62,19 +66,26 @@ class TSolvaneForm : public QMainWindow, public Window {
   void AboutMItmClick();
 
   // Window, for the engine.
-  Canvas& windowCanvas() override { return front_.canvas(); }
+  Canvas& windowCanvas() override { return window_.canvas(); }
   void invalidate() override;
   void setCaption(const std::string& caption) override;
   void setTimerEnabled(bool on) override;
   bool timerEnabled() const override;
 
-  // The picture the screen shows, kept up to date with every drawing.
-  const Bitmap& front() const { return front_; }
-  // Brings the front picture up to date when an invalidation is pending.
+  // The picture the window shows now (with a drag image that is still to
+  // follow the pointer drawn first), painted the way the screen is.
+  const Bitmap& front();
+  // Asks for the pending repaint at once instead of at the next frame.
   void flushPaint();
   TableView* tableView() const { return view_; }
   QTimer* timer() const { return Timer; }
   QAction* findItem(const char* name) const;
+
+  // Runs once, just after the table is first on screen: start-up work that
+  // can wait until then (the program builds its dialogs there).
+  std::function<void()> afterFirstPaint;
+  // The table view tells the form it has painted.
+  void tablePainted();
 
   std::vector<QAction*> GameMenuItems;
   QAction* AutoMoveMItm = nullptr;
@@ -92,15 +103,23 @@ class TSolvaneForm : public QMainWindow, public Window {
   QAction* addItem(QMenu* menu, const char* name, const char* caption, void (TSolvaneForm::*handler)(),
                    int shortcutKey = 0);
   void resizeFront();
+  void requestFrame();
+  void FrameTimerTimer();
+  void firstPaintDone();
 
   StartRequest start_;
   std::unique_ptr<GameKeeper> keeper_;
   TableView* view_ = nullptr;
   QTimer* Timer = nullptr;
-  Bitmap front_;
-  bool paintPending_ = true;
-  bool painting_ = false;
+  // Repaints at most once per display frame while drawings keep coming.
+  QTimer* FrameTimer = nullptr;
+  int frameInterval_ = 16;
+  WindowPicture window_;
+  Bitmap shown_;
   bool firstShow_ = true;
+  bool creating_ = false;     // FormCreate lays the table out itself
+  bool painted_ = false;      // the table has been on screen
+  bool askPending_ = false;   // the name question waits for the first paint
   bool destroyed_ = false;
 };
 

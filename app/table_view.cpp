@@ -36,9 +36,9 @@ TableView::TableView(TSolvaneForm* form) : QWidget(form), form_(form) {
 }
 
 void TableView::paintEvent(QPaintEvent* e) {
-  form_->flushPaint();
-  QPainter p(this);
-  p.drawImage(e->rect(), form_->front().image(), e->rect());
+  QPainter painter(this);
+  for (const QRect& r : e->region()) form_->FormPaint(painter, r);
+  form_->tablePainted();
 }
 
 void TableView::resizeEvent(QResizeEvent* e) {

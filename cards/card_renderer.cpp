@@ -66,59 +66,78 @@ const QImage& CardRenderer::designPicture(int backCode) { return picture(backNam
 QImage CardRenderer::largeDesignPicture(int backCode) { return sizedPicture(backName(backCode), true); }
 
 void CardRenderer::prepare(int width, int height, int backCode) {
-  if (prepared_ && (width != requestedWidth_ || height != requestedHeight_)) release();
-  if (prepared_) return;
+  if (prepared_ && width == requestedWidth_ && height == requestedHeight_) return;
 
   requestedWidth_ = width;
   requestedHeight_ = height;
   sizeClass_ = sizeClassFor(width);
-  strip_ = std::make_unique<Bitmap>(picture(stripName(sizeClass_)));
   width_ = std::max(width, MinWidth);
   height_ = std::max(height, MinHeight);
   cardRect_ = {0, 0, width_, height_};
   large_ = width_ > LargestDesignWidth;
   glyphScale_ = std::min(double(width_) / LargestDesignWidth, double(height_) / LargestDesignHeight);
-
-  for (int suit = 0; suit < 4; ++suit) {
-    for (int rank = 0; rank < 13; ++rank) {
-      bitmaps_[rank * 4 + suit] = renderRecord(faceRecord(faceRecordIndex(rank, suit)));
-    }
-  }
-  bitmaps_[ShuffleSlot] = renderBack(ShuffleBackCode);
-  bitmaps_[EmptyMarkSlot] = renderRecord(faceRecord(EmptyMarkRecord));
-  bitmaps_[BackSlot] = renderBack(backCode);
+  // The corners come from the outline every face starts with; the black
+  // shape under a face needs them before any face is rendered.
+  const FaceElement& outline = faceElement(sizeClass_, OutlineElement);
+  cornerX_ = outline.p1 * width_ / 100;
+  cornerY_ = outline.p2 * height_ / 100;
+  backCode_ = backCode;
+  std::fill(std::begin(current_), std::end(current_), false);
   prepared_ = true;
   ++renderCount_;
 }
 
 void CardRenderer::release() {
   for (auto& bitmap : bitmaps_) bitmap.reset();
-  strip_.reset();
+  std::fill(std::begin(current_), std::end(current_), false);
   prepared_ = false;
 }
 
 void CardRenderer::setBack(int backCode) {
   if (!prepared_) return;  // the next prepare renders the back with the table's design
-  bitmaps_[BackSlot] = renderBack(backCode);
+  backCode_ = backCode;
+  current_[BackSlot] = false;
 }
 
-std::unique_ptr<Bitmap> CardRenderer::renderBack(int backCode) const {
-  return renderPicture(large_ ? largeDesignPicture(backCode) : designPicture(backCode));
+QImage CardRenderer::backPicture(int backCode) const {
+  return large_ ? largeDesignPicture(backCode) : designPicture(backCode);
 }
 
-std::unique_ptr<Bitmap> CardRenderer::renderPicture(const QImage& art) const {
-  auto bitmap = std::make_unique<Bitmap>(width_, height_);
-  Canvas& canvas = bitmap->canvas();
+Bitmap* CardRenderer::slot(int i) {
+  if (i < 0 || i >= SlotCount || !prepared_) return nullptr;
+  if (i >= 52 && i < ShuffleSlot) return nullptr;  // no card has these
+  if (!current_[i]) {
+    // A picture that keeps its size is drawn over in place.
+    if (!bitmaps_[i] || bitmaps_[i]->width() != width_ || bitmaps_[i]->height() != height_)
+      bitmaps_[i] = std::make_unique<Bitmap>(width_, height_);
+    render(i, *bitmaps_[i]);
+    current_[i] = true;
+  }
+  return bitmaps_[i].get();
+}
+
+void CardRenderer::render(int i, Bitmap& bitmap) {
+  if (i < 52) {
+    renderRecord(bitmap, faceRecord(faceRecordIndex(i / 4, i % 4)));
+  } else if (i == ShuffleSlot) {
+    renderPicture(bitmap, backPicture(ShuffleBackCode));
+  } else if (i == EmptyMarkSlot) {
+    renderRecord(bitmap, faceRecord(EmptyMarkRecord));
+  } else {
+    renderPicture(bitmap, backPicture(backCode_));
+  }
+}
+
+void CardRenderer::renderPicture(Bitmap& bitmap, const QImage& art) const {
+  Canvas& canvas = bitmap.canvas();
   canvas.brushColor = clWhite;
   canvas.fillRect(cardRect_);
   canvas.copyMode = CopyMode::SrcCopy;
   canvas.stretchDraw(cardRect_, art);
-  return bitmap;
 }
 
-std::unique_ptr<Bitmap> CardRenderer::renderRecord(const FaceRecord& record) {
-  auto bitmap = std::make_unique<Bitmap>(width_, height_);
-  Canvas& canvas = bitmap->canvas();
+void CardRenderer::renderRecord(Bitmap& bitmap, const FaceRecord& record) {
+  Canvas& canvas = bitmap.canvas();
   canvas.brushColor = clWhite;
   canvas.fillRect(cardRect_);
   for (const FaceEntry& entry : record) {
@@ -136,11 +155,14 @@ std::unique_ptr<Bitmap> CardRenderer::renderRecord(const FaceRecord& record) {
       default: break;
     }
   }
-  return bitmap;
 }
 
 void CardRenderer::drawGlyph(Canvas& canvas, const FaceElement& glyph, const FaceEntry& entry) {
-  if (!strip_ || strip_->image().isNull()) return;
+  if (stripClass_ != sizeClass_) {
+    strip_ = std::make_unique<Bitmap>(picture(stripName(sizeClass_)));
+    stripClass_ = sizeClass_;
+  }
+  if (strip_->image().isNull()) return;
   // AND keeps the card where the glyph is white, so glyphs may overlap.
   canvas.copyMode = CopyMode::SrcAnd;
   canvas.copyRect(glyphDestination(glyph, entry.x, entry.y, width_, height_), strip_->canvas(), glyphSource(glyph));
@@ -219,17 +241,17 @@ void CardRenderer::drawPicture(Canvas& canvas, const FaceEntry& entry) const {
 void CardRenderer::paintAt(Canvas& canvas, int x, int y, int kind) {
   switch (kind) {
     case Back:
-      if (bitmaps_[BackSlot]) canvas.draw(x, y, *bitmaps_[BackSlot]);
+      if (const Bitmap* back = slot(BackSlot)) canvas.draw(x, y, *back);
       break;
     case EmptyMark:
-      if (bitmaps_[EmptyMarkSlot]) canvas.draw(x, y, *bitmaps_[EmptyMarkSlot]);
+      if (const Bitmap* mark = slot(EmptyMarkSlot)) canvas.draw(x, y, *mark);
       break;
     case Clear:
       canvas.brushColor = clGreen;
       canvas.fillRect(rectXYWH(x, y, width_, height_));
       break;
     case Shuffle:
-      if (bitmaps_[ShuffleSlot]) canvas.draw(x, y, *bitmaps_[ShuffleSlot]);
+      if (const Bitmap* shuffle = slot(ShuffleSlot)) canvas.draw(x, y, *shuffle);
       break;
     case Shape:
       canvas.brushColor = clBlack;
@@ -270,7 +292,7 @@ void CardRenderer::paintCard(const Card* card, Canvas& canvas, int x, int y, int
     if (big.width() > 0) {
       const int index = card->faceDown ? BackSlot : gap ? ShuffleSlot : card->rank * 4 + card->suit;
       canvas.copyMode = CopyMode::SrcCopy;
-      canvas.stretchDraw(big, *bitmaps_[index]);
+      if (const Bitmap* picture = slot(index)) canvas.stretchDraw(big, *picture);
       return;
     }
   }

@@ -8,7 +8,10 @@
 struct Card;
 
 // Renders the 52 faces, the back, the empty-pile mark and the shuffle card
-// once per card size and paints them onto a canvas.
+// once per card size and paints them onto a canvas. Each picture is rendered
+// the first time it is wanted at the current size, so a deal shows before
+// the cards it does not show are drawn, and a resize renders only what the
+// table shows.
 class CardRenderer {
  public:
   enum PaintKind { Back = 1, EmptyMark = 2, Clear = 3, Shuffle = 4, Shape = 6 };
@@ -48,7 +51,9 @@ class CardRenderer {
   // an empty rectangle when that entry has no enlarged size.
   TRect zoomedRect(int x, int y, int sizeIndex) const;
 
-  Bitmap* slot(int i) const { return i >= 0 && i < SlotCount ? bitmaps_[i].get() : nullptr; }
+  // The rendered picture of a slot (rendered now if it is not yet); null
+  // before prepare.
+  Bitmap* slot(int i);
   bool prepared() const { return prepared_; }
   int sizeClass() const { return sizeClass_; }
   bool large() const { return large_; }
@@ -56,12 +61,14 @@ class CardRenderer {
   int height() const { return height_; }
   int cornerX() const { return cornerX_; }
   int cornerY() const { return cornerY_; }
-  int renderCount() const { return renderCount_; }  // full renders so far
+  int renderCount() const { return renderCount_; }  // card sizes rendered so far
 
  private:
-  std::unique_ptr<Bitmap> renderRecord(const FaceRecord& record);
-  std::unique_ptr<Bitmap> renderPicture(const QImage& picture) const;
-  std::unique_ptr<Bitmap> renderBack(int backCode) const;  // a back design or the shuffle picture
+  void render(int slot, Bitmap& bitmap);
+  void renderRecord(Bitmap& bitmap, const FaceRecord& record);
+  void renderPicture(Bitmap& bitmap, const QImage& picture) const;
+  // A back design or the shuffle picture, large for large cards.
+  QImage backPicture(int backCode) const;
   void drawGlyph(Canvas& canvas, const FaceElement& glyph, const FaceEntry& entry);
   void drawGlyphOutline(Canvas& canvas, const FaceEntry& entry) const;
   void drawOutline(Canvas& canvas, const FaceElement& element);
@@ -79,5 +86,8 @@ class CardRenderer {
   int width_ = 0, height_ = 0;
   int requestedWidth_ = 0, requestedHeight_ = 0;  // the size prepare was asked for
   int renderCount_ = 0;
+  int backCode_ = FirstBackCode;
+  int stripClass_ = -1;  // the size class strip_ holds
   std::unique_ptr<Bitmap> bitmaps_[SlotCount];
+  bool current_[SlotCount] = {};  // the bitmap shows its slot at the current size
 };

@@ -107,10 +107,11 @@ bool CardTable::selectGame(int index) {
   cardHeight = size.height;
   renderer->prepare(cardWidth, cardHeight, backDesign);
 
-  rowStrip.setSize(tableWidth, cardHeight);
-  rowScratch.setSize(tableWidth, cardHeight);
-  columnStrip.setSize(cardWidth, tableHeight);
-  columnScratch.setSize(cardWidth, tableHeight);
+  // No drag is left to show them; every use draws them first.
+  rowStrip.reshape(tableWidth, cardHeight);
+  rowScratch.reshape(tableWidth, cardHeight);
+  columnStrip.reshape(cardWidth, tableHeight);
+  columnScratch.reshape(cardWidth, tableHeight);
 
   int next = 0;
   for (char letter : g.layout) {
@@ -196,6 +197,11 @@ void CardTable::numberDecks(std::uint32_t number) {
 std::optional<std::uint32_t> CardTable::dealNumber() const { return deck ? deck->number() : std::nullopt; }
 
 void CardTable::relayout(int width, int height) {
+  layOut(width, height);
+  redrawAll();
+}
+
+void CardTable::layOut(int width, int height) {
   tableWidth = width;
   tableHeight = height;
   GameLayout g = scaleLayout(gameIndex, width, height - 41);
@@ -209,18 +215,23 @@ void CardTable::relayout(int width, int height) {
     scoreRect = {scoreX, scoreY, scoreX + 100, scoreY + 30};
     renderer->prepare(cardWidth, cardHeight, backDesign);
   }
-  backBuffer.setSize(width, height - 41);
-  rowStrip.setSize(width, cardHeight);
-  rowScratch.setSize(width, cardHeight);
-  columnStrip.setSize(cardWidth, height - 41);
-  columnScratch.setSize(cardWidth, height - 41);
+  // The table picture is drawn anew after every layout, the strips before
+  // every use, except the one a drag in progress shows.
+  backBuffer.reshape(width, height - 41);
+  auto size = [this](Bitmap& strip, int w, int h) {
+    if (drag && drag->image == &strip) strip.setSize(w, h);
+    else strip.reshape(w, h);
+  };
+  size(rowStrip, width, cardHeight);
+  size(rowScratch, width, cardHeight);
+  size(columnStrip, cardWidth, height - 41);
+  size(columnScratch, cardWidth, height - 41);
   if (g.gameName) {
     for (int i = 0; i < pileCount; ++i) {
       const PileLayout& p = g.piles[static_cast<size_t>(i)];
       piles[static_cast<size_t>(i)]->setPosition(p.x, p.y, p.spread);
     }
   }
-  redrawAll();
 }
 
 bool CardTable::markAbove(const IndexList& list) {
@@ -330,10 +341,13 @@ void CardTable::paint(Canvas& canvas) {
   const TRect all{0, 0, tableWidth, tableHeight};
   canvas.copyRect(all, backBuffer.canvas(), all);
   canvas.copyMode = mode;
-  if (drag) {
-    drawDragImage(canvas);
-    highlight->paint(*this, canvas);
-  }
+  redrawDrag(canvas);
+}
+
+void CardTable::redrawDrag(Canvas& window) {
+  if (!drag) return;
+  drawDragImage(window);
+  highlight->paint(*this, window);
 }
 
 void CardTable::callDeal() {

@@ -41,6 +41,8 @@ class CardTable {
   std::optional<std::uint32_t> dealNumber() const;
   void reset();
   void relayout(int width, int height);
+  // relayout without the redraw, for a caller that deals and draws next.
+  void layOut(int width, int height);
   void refresh();
   void redrawAll();
   void paint(Canvas& canvas);
@@ -67,6 +69,11 @@ class CardTable {
   void dragTo(int x, int y);
   // The pile a drop of the drag at its current place would land on.
   Pile* dropTarget(const Move& drag) const;
+  // dragTo without the drawing, for a window that shows the drag once per
+  // display frame: the drag image's place follows the pointer, and the next
+  // drawDragImage shows it there and restores what it left since last drawn.
+  void moveDrag(int x, int y);
+  bool dragImageBehind() const;  // the drag moved since its image was drawn
   void drop(int x, int y);
   void doubleClick(int x, int y);
   void rightPress(int x, int y, bool shiftDown);
@@ -74,6 +81,9 @@ class CardTable {
   void runAutoMove();
   void checkEnd(Canvas& canvas);
   void drawDragImage(Canvas& window);
+  // After the window showed the table picture whole: the drag image and the
+  // drop target's outline again.
+  void redrawDrag(Canvas& window);
 
   // Undo and redo.
   void undo();

@@ -134,13 +134,8 @@ void CardTable::beginDragRun(int x, int y, Pile* p, Card* card) {
 
 void CardTable::dragTo(int x, int y) {
   if (!drag) return;
-  drag->prevX = drag->x;
-  drag->prevY = drag->y;
-  drag->x = x - drag->grabX;
-  drag->y = y - drag->grabY;
-  const TRect before = previousImageRect(*drag, cardWidth, cardHeight);
+  moveDrag(x, y);
   drawDragImage(windowCanvas());
-  if (highlightDrops) highlight->follow(*this, windowCanvas(), before);
 }
 
 Pile* CardTable::dropTarget(const Move& m) const {
@@ -163,6 +158,15 @@ Pile* CardTable::dropTarget(const Move& m) const {
   }
   return nullptr;
 }
+
+void CardTable::moveDrag(int x, int y) {
+  if (!drag) return;
+  // prevX, prevY stay where the image was last drawn.
+  drag->x = x - drag->grabX;
+  drag->y = y - drag->grabY;
+}
+
+bool CardTable::dragImageBehind() const { return drag && (drag->x != drag->prevX || drag->y != drag->prevY); }
 
 void CardTable::drop(int x, int y) {
   if (!drag) return;

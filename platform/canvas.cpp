@@ -37,6 +37,9 @@ void clipTo(QPainter& p, int l, int t, int r, int b) { p.setClipRect(QRect(l, t,
 
 }  // namespace
 
+Canvas::Canvas(QImage* image) : image_(image) {}
+Canvas::~Canvas() = default;
+
 int Canvas::width() const { return image_->width(); }
 int Canvas::height() const { return image_->height(); }
 
@@ -191,12 +194,20 @@ void Canvas::stretchDraw(const TRect& dest, const QImage& picture) {
 
 void Canvas::stretchDraw(const TRect& dest, const Bitmap& picture) { stretchDraw(dest, picture.image()); }
 
+const QFont& Canvas::font() {
+  if (!font_ || fontFor_ != fontSize || boldFor_ != fontBold) {
+    font_ = std::make_unique<QFont>(QStringLiteral("DejaVu Sans"));
+    font_->setPixelSize(std::max(1, (fontSize * 96 + 36) / 72));
+    font_->setBold(fontBold);
+    fontFor_ = fontSize;
+    boldFor_ = fontBold;
+  }
+  return *font_;
+}
+
 void Canvas::textOut(int x, int y, std::string_view text) {
   QPainter p(image_);
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPixelSize(std::max(1, (fontSize * 96 + 36) / 72));
-  font.setBold(fontBold);
-  p.setFont(font);
+  p.setFont(font());
   p.setPen(qcolor(fontColor));
   const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   QRect box(x, y, 4000, 400);

@@ -1,11 +1,13 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "platform/color.h"
 #include "platform/rect.h"
 
 class QImage;
+class QFont;
 class QPainterPath;
 class QTransform;
 class Bitmap;
@@ -17,7 +19,8 @@ enum class CopyMode { SrcCopy, SrcAnd, SrcPaint };
 // font size) persists between calls, as the drawing code expects.
 class Canvas {
  public:
-  explicit Canvas(QImage* image) : image_(image) {}
+  explicit Canvas(QImage* image);
+  ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
 
@@ -59,5 +62,10 @@ class Canvas {
 
  private:
   void changed(const TRect& r) const;
+  const QFont& font();
   QImage* image_;
+  // The text font, built again only when fontSize or fontBold changed.
+  std::unique_ptr<QFont> font_;
+  int fontFor_ = 0;
+  bool boldFor_ = false;
 };

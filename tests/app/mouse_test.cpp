@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
 #include "app/main_form.h"
 #include "app/table_view.h"
+#include "engine/animator.h"
 #include "engine/drop_highlight.h"
 #include "engine/history.h"
 #include "platform/application.h"
@@ -182,9 +185,11 @@ TEST_F(MouseTest, PileThatWouldTakeTheDragIsOutlinedUntilTheDragLeavesOrEnds) {
   const QPoint over(x + 265, y + 180), away(x + 120, y + 300);
   const TRect homeBox = home->bounds;
 
+  // The window draws the drag, and with it the outline, at its next frame;
+  // front() shows that frame.
   QTest::mouseMove(view(), over);
-  ASSERT_EQ(cardTable->highlight->outlined(), home);
   const QImage outlined = form->front().image().copy();
+  ASSERT_EQ(cardTable->highlight->outlined(), home);
   snapshot("drop_target_outlined");
   const QRgb gold = toArgb(DropHighlight::Colour);
   // Just outside the pile's left and top edges, clear of the drag image.
@@ -195,8 +200,8 @@ TEST_F(MouseTest, PileThatWouldTakeTheDragIsOutlinedUntilTheDragLeavesOrEnds) {
   EXPECT_EQ(cardTable->history->undoCount, 0);
 
   QTest::mouseMove(view(), away);
-  EXPECT_EQ(cardTable->highlight->outlined(), nullptr);
   EXPECT_EQ(form->front().image(), tableWithDragImage());
+  EXPECT_EQ(cardTable->highlight->outlined(), nullptr);
 
   form->HighlightMItm->trigger();
   EXPECT_FALSE(form->HighlightMItm->isChecked());
@@ -204,6 +209,7 @@ TEST_F(MouseTest, PileThatWouldTakeTheDragIsOutlinedUntilTheDragLeavesOrEnds) {
   EXPECT_EQ(form->front().image(), tableWithDragImage());
   form->HighlightMItm->trigger();
   QTest::mouseMove(view(), over + QPoint(2, 1));
+  form->front();
   EXPECT_EQ(cardTable->highlight->outlined(), home);
 
   QTest::mouseRelease(view(), Qt::LeftButton, {}, over + QPoint(2, 1));
@@ -288,6 +294,83 @@ TEST_F(MouseTest, DoubleClickRunsTheClickRuleThenTheAutomaticMoves) {
   QTest::mouseRelease(view(), Qt::LeftButton, {}, QPoint(x, y));
   EXPECT_EQ(calls, (std::vector<std::string>{"auto", "won?"}));  // every left release
   EXPECT_EQ(column->count, 3);
+}
+
+TEST_F(MouseTest, FlightTimerRunsOnlyWhileCardsFly) {
+  // Idle from the start: a table with nothing in the air never wakes up.
+  EXPECT_FALSE(form->timer()->isActive());
+  QTest::qWait(120);
+  EXPECT_FALSE(form->timer()->isActive());
+
+  TableRules::autoMove = [this](Canvas& canvas) -> Move* {
+    if (column->plannedCount == 0 || column->busy) return nullptr;
+    Card* card = column->popPlanned();
+    home->pushPlanned(card);
+    Move* step = newMove(MoveCards, column, home, 1);
+    step->cards[0] = card;
+    return cardTable->animator->enqueueChain(canvas, step);
+  };
+  // A release on the bare table runs the automatic moves: one card flies home.
+  QTest::mouseClick(view(), Qt::LeftButton, {}, QPoint(600, 400));
+  ASSERT_TRUE(cardTable->animating);
+  EXPECT_TRUE(form->timer()->isActive());
+  TableRules::autoMove = nullptr;
+  // Tick by hand and look at the window in the air: the table everywhere but
+  // under the flying card, which shows its face there.
+  int inTheAir = 0;
+  for (int ticks = 0; cardTable->animating && ticks < 100; ++ticks) {
+    form->TimerTimer();
+    const Flight* f = cardTable->animator->queued ? cardTable->animator->ring[cardTable->animator->head] : nullptr;
+    if (!f || f->pending) continue;
+    ++inTheAir;
+    const QRect at(f->sprite->x, f->sprite->y, cardTable->cardWidth, cardTable->cardHeight);
+    QImage expected = cardTable->backBuffer.image().copy();
+    QPainter(&expected).drawImage(at.topLeft(), f->sprite->image->image(), QRect(QPoint(0, 0), at.size()));
+    EXPECT_EQ(view()->grab().toImage().convertToFormat(QImage::Format_RGB32), expected) << "tick " << ticks;
+  }
+  EXPECT_GT(inTheAir, 0);
+  EXPECT_FALSE(cardTable->animating);
+  EXPECT_EQ(home->count, 2);
+  EXPECT_FALSE(form->timer()->isActive());
+}
+
+// Counts the paint events a widget receives.
+struct PaintCounter : QObject {
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+TEST_F(MouseTest, WindowPaintsTheDragOncePerFrameFromTheTableAndTheDragImage) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  int x = 0, y = 0;
+  visiblePoint(column, 1, x, y);
+  QTest::mousePress(view(), Qt::LeftButton, {}, QPoint(x, y));
+  ASSERT_NE(cardTable->drag, nullptr);
+  QTest::qWait(50);
+  PaintCounter counter;
+  view()->installEventFilter(&counter);
+  QElapsedTimer clock;
+  clock.start();
+  constexpr int moves = 30;
+  for (int i = 1; i <= moves; ++i) {
+    QTest::mouseMove(view(), QPoint(x + 3 * i, y + 2 * i));
+    QCoreApplication::processEvents();
+  }
+  const qint64 spent = clock.elapsed();
+  QTest::qWait(60);
+  view()->removeEventFilter(&counter);
+  // One repaint per display frame at most (60 Hz or faster), not one per move.
+  EXPECT_GE(counter.paints, 1);
+  EXPECT_LE(counter.paints, 2 + static_cast<int>(spent / 4)) << "over " << spent << " ms";
+  EXPECT_LT(counter.paints, moves);
+  // What the window really paints is the table with the drag image on it.
+  EXPECT_EQ(view()->grab().toImage().convertToFormat(QImage::Format_RGB32), tableWithDragImage());
+  QTest::mouseRelease(view(), Qt::LeftButton, {}, QPoint(x + 3 * moves, y + 2 * moves));
+  QTest::qWait(60);
+  EXPECT_EQ(view()->grab().toImage().convertToFormat(QImage::Format_RGB32), cardTable->backBuffer.image());
 }
 
 }  // namespace

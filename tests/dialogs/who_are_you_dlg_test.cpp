@@ -199,6 +199,25 @@ TEST_F(WhoAreYouDlgTest, FirstShowDoesNotAskWhenAskingIsOff) {
   EXPECT_TRUE(answerer.met.empty());
 }
 
+TEST_F(WhoAreYouDlgTest, DialogsBuiltAfterTheFirstPaintStillAskForTheName) {
+  // The way the program starts: the dialogs come once the table is on screen.
+  cardTable->askName = true;
+  int built = 0;
+  form->afterFirstPaint = [&] {
+    ++built;
+    createDialogs();
+  };
+  ModalAnswerer answerer;
+  form->show();
+  QTest::qWait(150);
+  form->hide();
+  form->show();
+  QTest::qWait(100);
+  EXPECT_EQ(built, 1);
+  ASSERT_EQ(answerer.met.size(), 1u);
+  EXPECT_EQ(answerer.met[0], WhoAreYouDlg);
+}
+
 TEST_F(WhoAreYouFromFileTest, NamesKeepTheirBytesAndShowEightBitOnesAsLatin1) {
   struct Case {
     std::string bytes;

@@ -339,4 +339,39 @@ TEST(DragBands, CoverExactlyWhatTheImageUncovered) {
   }
 }
 
+TEST_F(DragDropTest, MovesGatheredBetweenDrawingsLeaveNoTrail) {
+  Pile* source = layout.add('W', 40, 30, DragRun);
+  layout.fill(source, {layout.card(12, 1), layout.card(11, 3)});
+  layout.finish();
+  window.front.canvas().draw(0, 0, table->backBuffer);  // the window shows the table
+  int x = 0, y = 0;
+  visiblePoint(source, 1, x, y);
+  table->leftPress(x, y);
+  ASSERT_NE(table->drag, nullptr);
+  const Move& m = *table->drag;
+  // Three moves between drawings (small, across, and back over the first
+  // place), each time drawn once; then one last move drawn on its own.
+  const std::pair<int, int> frames[][3] = {
+      {{x + 3, y + 2}, {x + 9, y + 5}, {x + 20, y + 11}},
+      {{x + 200, y + 150}, {x + 260, y + 160}, {x + 240, y + 250}},
+      {{x + 30, y + 20}, {x + 10, y + 5}, {x + 5, y + 4}},
+  };
+  for (const auto& frame : frames) {
+    for (const auto& [px, py] : frame) {
+      table->moveDrag(px, py);
+      EXPECT_TRUE(table->dragImageBehind());
+    }
+    table->drawDragImage(window.front.canvas());
+    EXPECT_FALSE(table->dragImageBehind());
+    QImage expected = table->backBuffer.image().copy();
+    const TRect at = moveImageRect(m, table->cardWidth, table->cardHeight);
+    for (int row = at.top; row < at.bottom; ++row)
+      for (int col = at.left; col < at.right; ++col)
+        if (col >= 0 && row >= 0 && col < expected.width() && row < expected.height())
+          expected.setPixel(col, row, m.image->image().pixel(col - at.left, row - at.top));
+    EXPECT_EQ(window.front.image(), expected) << "after " << frame[2].first << "," << frame[2].second;
+  }
+  table->drop(x, y);
+}
+
 }  // namespace

@@ -130,4 +130,33 @@ TEST(Bitmap, ResizeKeepsPictureAndCanvas) {
   EXPECT_EQ(b.canvas().pixel(7, 5), clRed);
 }
 
+TEST(Bitmap, ReshapeReusesThePixelsWhileTheyAreLargeEnough) {
+  Bitmap b(4, 4);
+  Canvas* canvas = &b.canvas();
+  b.reshape(100, 80);
+  const uchar* pixels = b.image().constBits();
+  // Smaller, then a little larger within the room the first growth left.
+  struct Step {
+    int width, height;
+  };
+  for (const Step& s : {Step{90, 70}, Step{100, 80}, Step{110, 85}, Step{120, 80}}) {
+    b.reshape(s.width, s.height);
+    SCOPED_TRACE(testing::Message() << s.width << "x" << s.height);
+    EXPECT_EQ(b.width(), s.width);
+    EXPECT_EQ(b.height(), s.height);
+    if (s.width * s.height <= 100 * 80) {
+      EXPECT_EQ(b.image().constBits(), pixels);
+    }
+    EXPECT_EQ(&b.canvas(), canvas);
+    b.canvas().brushColor = clRed;
+    b.canvas().fillRect({s.width - 2, s.height - 2, s.width, s.height});
+    EXPECT_EQ(b.canvas().pixel(s.width - 1, s.height - 1), clRed);
+  }
+  const uchar* grown = b.image().constBits();
+  b.reshape(130, 90);  // within the room left when it grew past 100 x 80
+  EXPECT_EQ(b.image().constBits(), grown);
+  b.reshape(130, 90);
+  EXPECT_EQ(b.image().constBits(), grown);
+}
+
 }  // namespace

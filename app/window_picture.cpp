@@ -1,0 +1,132 @@
+#include "app/window_picture.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+#include <algorithm>
+
+#include "engine/card_table.h"
+#include "platform/color.h"
+
+namespace {
+
+bool isEmpty(const TRect& r) { return r.right <= r.left || r.bottom <= r.top; }
+
+QColor tableGreen() { return QColor::fromRgb(toArgb(TableGreen)); }
+
+}  // namespace
+
+WindowPicture::WindowPicture() {
+  // Every drawing the engine makes straight on the window reports itself.
+  overlay_.canvas().onChange = [this](const TRect& r) {
+    if (!filling_) drawnOn(r, cardTable ? &cardTable->backBuffer : nullptr);
+  };
+}
+
+void WindowPicture::setSize(int width, int height) {
+  overlay_.reshape(width, height);  // showTable below makes the old drawings count for nothing
+  columns_ = (overlay_.width() + TileSize - 1) / TileSize;
+  rows_ = (overlay_.height() + TileSize - 1) / TileSize;
+  live_.resize(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_));
+  showTable();
+}
+
+void WindowPicture::showTable() {
+  if (anyLive_) std::fill(live_.begin(), live_.end(), std::uint8_t{0});
+  anyLive_ = false;
+  addDamage({0, 0, overlay_.width(), overlay_.height()});
+}
+
+void WindowPicture::drawnOn(const TRect& drawn, const Bitmap* table) {
+  const TRect r = intersection(drawn, {0, 0, overlay_.width(), overlay_.height()});
+  if (isEmpty(r)) return;
+  for (int row = r.top / TileSize; row <= (r.bottom - 1) / TileSize; ++row) {
+    for (int column = r.left / TileSize; column <= (r.right - 1) / TileSize; ++column) {
+      if (live(column, row)) continue;
+      // The tile's pixels around the drawing still have to show the table.
+      const TRect tile = intersection(rectXYWH(column * TileSize, row * TileSize, TileSize, TileSize),
+                                      {0, 0, overlay_.width(), overlay_.height()});
+      const TRect inside = intersection(tile, r);
+      fillFromTable({tile.left, tile.top, tile.right, inside.top}, table);
+      fillFromTable({tile.left, inside.bottom, tile.right, tile.bottom}, table);
+      fillFromTable({tile.left, inside.top, inside.left, inside.bottom}, table);
+      fillFromTable({inside.right, inside.top, tile.right, inside.bottom}, table);
+      live_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column)] = 1;
+      anyLive_ = true;
+    }
+  }
+  addDamage(r);
+}
+
+void WindowPicture::fillFromTable(const TRect& r, const Bitmap* table) {
+  if (isEmpty(r)) return;
+  filling_ = true;
+  Canvas& canvas = overlay_.canvas();
+  const CopyMode mode = canvas.copyMode;
+  const TColor brush = canvas.brushColor;
+  const TRect fromTable = table ? intersection(r, {0, 0, table->width(), table->height()}) : TRect{};
+  if (fromTable != r) {
+    canvas.brushColor = TableGreen;
+    canvas.fillRect(r);
+  }
+  if (!isEmpty(fromTable)) {
+    canvas.copyMode = CopyMode::SrcCopy;
+    canvas.copyRect(fromTable, table->canvas(), fromTable);
+  }
+  canvas.copyMode = mode;
+  canvas.brushColor = brush;
+  filling_ = false;
+}
+
+void WindowPicture::addDamage(const TRect& r) {
+  if (isEmpty(r)) return;
+  if (!damaged()) {
+    damage_ = r;
+    if (onDamage) onDamage();
+    return;
+  }
+  damage_ = {std::min(damage_.left, r.left), std::min(damage_.top, r.top), std::max(damage_.right, r.right),
+             std::max(damage_.bottom, r.bottom)};
+}
+
+TRect WindowPicture::takeDamage() {
+  const TRect taken = damage_;
+  damage_ = {};
+  return taken;
+}
+
+void WindowPicture::paint(QPainter& painter, const QRect& area, const Bitmap* table) const {
+  const TRect bounds{0, 0, overlay_.width(), overlay_.height()};
+  const TRect r = intersection({area.left(), area.top(), area.right() + 1, area.bottom() + 1}, bounds);
+  const TRect tableArea = table ? intersection(bounds, {0, 0, table->width(), table->height()}) : TRect{};
+  auto show = [&](const TRect& part, bool fromOverlay) {
+    if (isEmpty(part)) return;
+    if (fromOverlay) {
+      painter.drawImage(QPoint(part.left, part.top), overlay_.image(), QRect(part.left, part.top, part.width(), part.height()));
+      return;
+    }
+    const TRect shown = intersection(part, tableArea);
+    if (shown != part) painter.fillRect(QRect(part.left, part.top, part.width(), part.height()), tableGreen());
+    if (!isEmpty(shown))
+      painter.drawImage(QPoint(shown.left, shown.top), table->image(),
+                        QRect(shown.left, shown.top, shown.width(), shown.height()));
+  };
+  if (isEmpty(r)) return;
+  if (!anyLive_) {
+    show(r, false);
+    return;
+  }
+  // Row by row of tiles, one copy per run of tiles shown from the same picture.
+  for (int row = r.top / TileSize; row <= (r.bottom - 1) / TileSize; ++row) {
+    const int top = std::max(r.top, row * TileSize), bottom = std::min(r.bottom, (row + 1) * TileSize);
+    int runStart = r.left;
+    bool runLive = live(r.left / TileSize, row);
+    for (int column = r.left / TileSize + 1; column <= (r.right - 1) / TileSize; ++column) {
+      if (live(column, row) == runLive) continue;
+      show({runStart, top, column * TileSize, bottom}, runLive);
+      runStart = column * TileSize;
+      runLive = !runLive;
+    }
+    show({runStart, top, r.right, bottom}, runLive);
+  }
+}

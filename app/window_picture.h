@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/bitmap.h"
+#include "platform/rect.h"
+
+class QPainter;
+class QRect;
+
+// What the table window shows: the table picture, except where something was
+// drawn straight onto the window (the drag image, a flying card, an enlarged
+// card). Those drawings go to the overlay picture, whose content counts only
+// in the tiles drawn on since the window last showed the plain table; the
+// window is painted tile by tile from one picture or the other, so showing the
+// table never copies it first.
+class WindowPicture {
+ public:
+  static constexpr int TileSize = 64;
+
+  WindowPicture();
+
+  // Keeps the overlay picture when the size is unchanged.
+  void setSize(int width, int height);
+  int width() const { return overlay_.width(); }
+  int height() const { return overlay_.height(); }
+
+  // The surface the engine draws straight onto the window with. Report every
+  // drawing with `drawnOn`.
+  Canvas& canvas() { return overlay_.canvas(); }
+
+  // The window shows the table picture alone again.
+  void showTable();
+  // A drawing on the overlay touched `r`; the rest of each tile it reaches is
+  // taken from the table picture, so the tile may be shown from the overlay.
+  void drawnOn(const TRect& r, const Bitmap* table);
+
+  // Paints the window's rectangle `r` from `table` (null: the bare green table)
+  // and the overlay.
+  void paint(QPainter& painter, const QRect& r, const Bitmap* table) const;
+
+  // The area changed since the last call, cleared by taking it.
+  TRect takeDamage();
+  // Called when the window goes from nothing to repaint to something.
+  std::function<void()> onDamage;
+  bool damaged() const { return damage_.right > damage_.left && damage_.bottom > damage_.top; }
+
+ private:
+  bool live(int column, int row) const {
+    return live_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column)];
+  }
+  void addDamage(const TRect& r);
+  void fillFromTable(const TRect& r, const Bitmap* table);
+
+  Bitmap overlay_;
+  std::vector<std::uint8_t> live_;  // per tile: the overlay holds what the window shows
+  int columns_ = 0, rows_ = 0;
+  bool anyLive_ = false;
+  TRect damage_{};
+  bool filling_ = false;
+};
