@@ -28,10 +28,16 @@ BENCHMARK(openMainWindow)->Unit(benchmark::kMillisecond);
 void prepareCards(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
   CardRenderer renderer;
-  renderer.prepare(width, height, 55);  // the pictures decoded once, as the program keeps them
+  // Pictures are rendered when first asked for: ask for every one.
+  auto renderAll = [&renderer] {
+    for (int i = 0; i < CardRenderer::SlotCount; ++i) benchmark::DoNotOptimize(renderer.slot(i));
+  };
+  renderer.prepare(width, height, 55);
+  renderAll();  // the design-size pictures decoded once, as the program keeps them
   for (auto _ : state) {
     renderer.release();
     renderer.prepare(width, height, 55);
+    renderAll();
   }
 }
 BENCHMARK(prepareCards)->Args({71, 96})->Args({90, 120})->Args({142, 183})->Args({213, 231})->Unit(benchmark::kMillisecond);
