@@ -65,5 +65,6 @@ void History::clear() {
   freeStack(undoTop);
   freeStack(redoTop);
   undoCount = 0;
+  ++clears;
   tell();
 }

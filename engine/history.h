@@ -25,6 +25,9 @@ class History {
   int undoCount = 0;
   Move* undoTop = nullptr;
   Move* redoTop = nullptr;
+  // How often both stacks were emptied: lets an observer tell that what
+  // undoing everything leads back to has changed.
+  unsigned clears = 0;
 
  private:
   static void freeStack(Move*& top);

@@ -16,7 +16,7 @@ bool isEmpty(int index) { return pileAt(index)->count == 0; }
 
 // Accordion: stock 0; pile 1 holds the cards that left the row on the left;
 // row positions 2..6 hold one card each; pile 7 is the hidden discard pile.
-constexpr int AccordionStock = 0, AccordionTrail = 1, RowFirst = 2, RowLast = 6, AccordionDiscard = 7;
+constexpr int AccordionStock = 0, RowFirst = 2, RowLast = 6, AccordionDiscard = 7;
 
 Move* dealIntoRow() {
   if (cardTable->anyBusy(AccordionStock, RowLast) || isEmpty(AccordionStock)) return nullptr;

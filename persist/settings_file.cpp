@@ -48,6 +48,8 @@ void writeStatsSection(std::string& out, int player) {
   addSection(out, "End Stats");
 }
 
+}  // namespace
+
 std::string settingsText() {
   const CardTable& t = *cardTable;
   const char* initial = gameDef(t.gameIndex).gameName;
@@ -71,8 +73,6 @@ std::string settingsText() {
     if (!statsStore->name(player).empty()) writeStatsSection(out, player);
   return out;
 }
-
-}  // namespace
 
 void setSettingsDirectory(const std::string& directory) { chosenDirectory() = directory; }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+class QIODevice;
+
 // "solvane.ini": the options, the game to start with, the window geometry and
 // every player's statistics, read at start-up and written at exit.
 
@@ -30,8 +32,12 @@ bool readWindowGeometry(int& left, int& top, int& width, int& height);
 // Sets the card table's options, player and geometry, the statistics store,
 // and selects the saved game; false (changing nothing) if it cannot be opened.
 bool readSettings();
+// The same from an open device, as if it were the file.
+bool readSettingsFrom(QIODevice& in);
 // Writes the whole file; false (the old file left whole) if it cannot be written.
 bool writeSettings();
+// The text writeSettings puts in the file.
+std::string settingsText();
 // Pyramid, AutoMove on, the first back design and no statistics, then writes.
 bool writeFirstRunSettings();
 

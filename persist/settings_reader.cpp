@@ -19,7 +19,7 @@ namespace {
 // is dropped, as from any C string.
 class LineReader {
  public:
-  explicit LineReader(QFile& file) : file_(file) {}
+  explicit LineReader(QIODevice& file) : file_(file) {}
 
   bool next(std::string& line) {
     char buffer[120];
@@ -31,7 +31,7 @@ class LineReader {
   }
 
  private:
-  QFile& file_;
+  QIODevice& file_;
 };
 
 // A line without its line break, whichever platform wrote it.
@@ -191,6 +191,11 @@ bool readSettings() {
   if (!cardTable || !statsStore) return false;
   QFile file;
   if (!openSettings(file)) return false;
+  return readSettingsFrom(file);
+}
+
+bool readSettingsFrom(QIODevice& file) {
+  if (!cardTable || !statsStore) return false;
   int game = GapsGame;  // a file that names no game starts Gaps
   LineReader in(file);
   std::string line;

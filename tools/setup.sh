@@ -41,6 +41,13 @@ case "$mode" in
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
     ctest --test-dir build/test --output-on-failure -j"$jobs"
+    # The fuzz targets need clang with libFuzzer; without it they are skipped.
+    if command -v clang++ >/dev/null && echo 'extern "C" int LLVMFuzzerTestOneInput(const char*, long) { return 0; }' |
+        clang++ -x c++ -fsanitize=fuzzer - -o /dev/null 2>/dev/null; then
+      JOBS="$jobs" bash tools/fuzz.sh 30
+    else
+      echo "clang with libFuzzer not found: fuzz targets skipped"
+    fi
     ;;
   *)
     echo "usage: $0 [run|test]" >&2
