@@ -124,6 +124,8 @@ void TSolvaneForm::buildMenu() {
   addItem(stats, "AllStatsMItm", "For All Games", &TSolvaneForm::AllStatsMItmClick);
   AutoMoveMItm = addItem(options, "AutoMoveMItm", "AutoMove Cards", &TSolvaneForm::AutoMoveMItmClick);
   AutoMoveMItm->setCheckable(true);
+  HighlightMItm = addItem(options, "HighlightMItm", "&Highlight Drop Targets", &TSolvaneForm::HighlightMItmClick);
+  HighlightMItm->setCheckable(true);
   ResumeMItm = addItem(options, "ResumeMItm", "&Resume Game at Start", &TSolvaneForm::ResumeMItmClick);
   ResumeMItm->setCheckable(true);
   addItem(options, "DesignMItm", "&Card Design", &TSolvaneForm::DesignMItmClick);
@@ -192,6 +194,7 @@ void TSolvaneForm::FormCreate() {
   const bool resumed = keeper_->resume(start_, startSecond);
 
   AutoMoveMItm->setChecked(cardTable->autoMoveOn);
+  HighlightMItm->setChecked(cardTable->highlightDrops);
   ResumeMItm->setChecked(cardTable->resumeAtStart);
   if (cardTable->gameIndex >= 0) GameMenuItems[static_cast<size_t>(cardTable->gameIndex)]->setChecked(true);
 
@@ -410,6 +413,12 @@ void TSolvaneForm::AutoMoveMItmClick() {
   AutoMoveMItm->setChecked(cardTable->autoMoveOn);
 }
 
+void TSolvaneForm::HighlightMItmClick() {
+  if (!cardTable) return;
+  cardTable->highlightDrops = !cardTable->highlightDrops;
+  HighlightMItm->setChecked(cardTable->highlightDrops);
+}
+
 void TSolvaneForm::ResumeMItmClick() {
   if (!cardTable) return;
   cardTable->resumeAtStart = !cardTable->resumeAtStart;
@@ -447,7 +456,7 @@ void TSolvaneForm::HowMItmClick() {
 
 void TSolvaneForm::invalidate() {
   window_.showTable();
-  if (cardTable && cardTable->drag) cardTable->drawDragImage(window_.canvas());
+  if (cardTable) cardTable->redrawDrag(window_.canvas());
 }
 
 void TSolvaneForm::setCaption(const std::string& caption) {

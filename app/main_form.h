@@ -57,6 +57,7 @@ class TSolvaneForm : public QMainWindow, public Window {
   void ThisStatsMItmClick();
   void AllStatsMItmClick();
   void AutoMoveMItmClick();
+  void HighlightMItmClick();
   void ResumeMItmClick();
   void DesignMItmClick();
   void SetNameMItmClick();
@@ -88,6 +89,7 @@ class TSolvaneForm : public QMainWindow, public Window {
 
   std::vector<QAction*> GameMenuItems;
   QAction* AutoMoveMItm = nullptr;
+  QAction* HighlightMItm = nullptr;
   QAction* ResumeMItm = nullptr;
 
  protected:

@@ -10,10 +10,6 @@
 
 namespace {
 
-TRect intersection(const TRect& a, const TRect& b) {
-  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
-}
-
 bool isEmpty(const TRect& r) { return r.right <= r.left || r.bottom <= r.top; }
 
 QColor tableGreen() { return QColor::fromRgb(toArgb(TableGreen)); }

@@ -1,24 +1,38 @@
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
 #include "cards/card.h"
 #include "cards/card_sizes.h"
+#include "cards/pile.h"
+#include "cards/pile_factory.h"
 #include "engine/card_table.h"
 #include "engine/move.h"
 #include "platform/headless_window.h"
 
+// Every allocation of the benchmark program is counted, so that a drag step
+// can show it allocates nothing.
+namespace {
+std::atomic<long long> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
 namespace {
 
-// One mouse move of a drag with the largest design card (entry 18, 90 x 120)
-// on a 1920 x 1200 table: the image is copied to the window and only the
-// two bands it uncovered are restored from the table picture. `run` cards
-// fanned 22 pixels apart make the image longer.
-void dragMove(benchmark::State& state) {
-  constexpr int width = 1920, height = 1200;
-  const int run = static_cast<int>(state.range(0));
-  HeadlessWindow window(width, height);
-  setMainWindow(&window);
-  CardTable table(1, 64);
-  cardTable = &table;
+constexpr int width = 1920, height = 1200;
+
+// A green 1920 x 1200 table with the largest design card (entry 18) and a
+// white drag image strip.
+void setUpLargeTable(CardTable& table) {
   table.tableWidth = width;
   table.tableHeight = height + 41;
   const CardSize design = designCardSize(18);
@@ -30,6 +44,19 @@ void dragMove(benchmark::State& state) {
   table.backBuffer.canvas().fillRect({0, 0, width, height});
   table.columnStrip.canvas().brushColor = 0xFFFFFF;
   table.columnStrip.canvas().fillRect({0, 0, table.cardWidth, height});
+}
+
+// One mouse move of a drag with the largest design card (entry 18, 90 x 120)
+// on a 1920 x 1200 table: the image is copied to the window and only the
+// two bands it uncovered are restored from the table picture. `run` cards
+// fanned 22 pixels apart make the image longer.
+void dragMove(benchmark::State& state) {
+  const int run = static_cast<int>(state.range(0));
+  HeadlessWindow window(width, height);
+  setMainWindow(&window);
+  CardTable table(1, 64);
+  cardTable = &table;
+  setUpLargeTable(table);
 
   Move* drag = newMove(MoveCards, nullptr, nullptr, run);
   drag->image = &table.columnStrip;
@@ -39,6 +66,7 @@ void dragMove(benchmark::State& state) {
   long long touched = 0;
   window.front.canvas().onChange = [&](const TRect& r) { touched += static_cast<long long>(r.width()) * r.height(); };
   int x = 300, y = 200, dx = 7, dy = 5;
+  const long long allocatedBefore = allocations.load();
   for (auto _ : state) {
     x += dx;
     y += dy;
@@ -47,6 +75,7 @@ void dragMove(benchmark::State& state) {
     table.dragTo(x, y);
   }
   const double moves = static_cast<double>(state.iterations());
+  state.counters["allocs/move"] = static_cast<double>(allocations.load() - allocatedBefore) / moves;
   state.counters["pixels/move"] = static_cast<double>(touched) / moves;
   state.counters["image pixels"] = static_cast<double>(table.cardWidth) * drag->extent;
 
@@ -56,5 +85,48 @@ void dragMove(benchmark::State& state) {
   setMainWindow(nullptr);
 }
 BENCHMARK(dragMove)->Arg(1)->Arg(13)->Unit(benchmark::kMicrosecond);
+
+// One mouse move of a one-card drag over a pile that takes it, with the drop
+// target outlined, on the same 1920 x 1200 table. Arg 0: the drag stays over
+// the pile (the rule is asked once, each move repairs the outline where the
+// image uncovered it); arg 1: it leaves and enters the pile every 8 moves
+// (each entry asks the rule and draws the whole outline, each exit removes it).
+void dragOverTarget(benchmark::State& state) {
+  const bool crossing = state.range(0) != 0;
+  HeadlessWindow window(width, height);
+  setMainWindow(&window);
+  CardTable table(1, 64);
+  cardTable = &table;
+  setUpLargeTable(table);
+  Pile* home = makePile('P', 800, 400);
+  table.addPile(home);
+  table.computeOverlaps();
+  table.callbacks.checkDrop = [](Move* m) { return m; };
+
+  Move* drag = newMove(MoveCards, nullptr, nullptr, 1);
+  drag->image = &table.columnStrip;
+  drag->extent = table.cardHeight;
+  table.drag = drag;
+
+  long long touched = 0;
+  window.front.canvas().onChange = [&](const TRect& r) { touched += static_cast<long long>(r.width()) * r.height(); };
+  int step = 0;
+  const long long allocatedBefore = allocations.load();
+  for (auto _ : state) {
+    const int phase = step++ % 16;
+    const int wiggle = (phase < 8 ? phase : 16 - phase) * 5;
+    const int away = crossing && phase >= 8 ? 2 * table.cardWidth : 0;
+    table.dragTo(800 + wiggle + away, 400 + wiggle / 2);
+  }
+  const double moves = static_cast<double>(state.iterations());
+  state.counters["allocs/move"] = static_cast<double>(allocations.load() - allocatedBefore) / moves;
+  state.counters["pixels/move"] = static_cast<double>(touched) / moves;
+
+  table.drag = nullptr;
+  freeChain(drag);
+  cardTable = nullptr;
+  setMainWindow(nullptr);
+}
+BENCHMARK(dragOverTarget)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

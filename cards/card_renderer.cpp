@@ -1,13 +1,18 @@
 #include "cards/card_renderer.h"
 
 #include <QImage>
+#include <QPainterPath>
+#include <QTransform>
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <string>
 
 #include "cards/card.h"
 #include "engine/card_table.h"
 #include "games/game_def.h"
 #include "platform/color.h"
+#include "platform/glyph_outlines.h"
 #include "platform/pictures.h"
 
 namespace {
@@ -18,7 +23,14 @@ constexpr std::array<const char*, 13> BackNames{
 };
 
 constexpr int GhostSpacing = 32;
+constexpr TColor GlyphRed = 0x0000D0;  // the red of the glyph strips
 constexpr int GapCardSuit = 17;  // gapCard shows the shuffle picture
+
+// The large pictures are decoded for each rendering and dropped again: they
+// would otherwise stay in memory for nothing between renderings.
+QImage sizedPicture(const char* name, bool large) {
+  return large ? loadPicture(std::string(name) + "Large") : picture(name);
+}
 
 bool isRealCard(const Card& card) { return card.rank >= 0 && card.rank <= 12 && card.suit >= 0 && card.suit <= 3; }
 
@@ -40,11 +52,18 @@ const char* CardRenderer::stripName(int sizeClass) {
   return names[static_cast<std::size_t>(std::clamp(sizeClass, 0, SizeClassCount - 1))];
 }
 
-const QImage& CardRenderer::designPicture(int backCode) {
-  if (backCode == ShuffleBackCode) return picture("ShuffleImage");
-  if (backCode < FirstBackCode || backCode > LastBackCode) backCode = FirstBackCode;
-  return picture(BackNames[static_cast<std::size_t>(backCode - FirstBackCode)]);
+namespace {
+const char* backName(int backCode) {
+  if (backCode == CardRenderer::ShuffleBackCode) return "ShuffleImage";
+  if (backCode < CardRenderer::FirstBackCode || backCode > CardRenderer::LastBackCode)
+    backCode = CardRenderer::FirstBackCode;
+  return BackNames[static_cast<std::size_t>(backCode - CardRenderer::FirstBackCode)];
 }
+}  // namespace
+
+const QImage& CardRenderer::designPicture(int backCode) { return picture(backName(backCode)); }
+
+QImage CardRenderer::largeDesignPicture(int backCode) { return sizedPicture(backName(backCode), true); }
 
 void CardRenderer::prepare(int width, int height, int backCode) {
   if (prepared_ && width == requestedWidth_ && height == requestedHeight_) return;
@@ -55,6 +74,8 @@ void CardRenderer::prepare(int width, int height, int backCode) {
   width_ = std::max(width, MinWidth);
   height_ = std::max(height, MinHeight);
   cardRect_ = {0, 0, width_, height_};
+  large_ = width_ > LargestDesignWidth;
+  glyphScale_ = std::min(double(width_) / LargestDesignWidth, double(height_) / LargestDesignHeight);
   // The corners come from the outline every face starts with; the black
   // shape under a face needs them before any face is rendered.
   const FaceElement& outline = faceElement(sizeClass_, OutlineElement);
@@ -78,6 +99,10 @@ void CardRenderer::setBack(int backCode) {
   current_[BackSlot] = false;
 }
 
+QImage CardRenderer::backPicture(int backCode) const {
+  return large_ ? largeDesignPicture(backCode) : designPicture(backCode);
+}
+
 Bitmap* CardRenderer::slot(int i) {
   if (i < 0 || i >= SlotCount || !prepared_) return nullptr;
   if (i >= 52 && i < ShuffleSlot) return nullptr;  // no card has these
@@ -95,11 +120,11 @@ void CardRenderer::render(int i, Bitmap& bitmap) {
   if (i < 52) {
     renderRecord(bitmap, faceRecord(faceRecordIndex(i / 4, i % 4)));
   } else if (i == ShuffleSlot) {
-    renderPicture(bitmap, picture("ShuffleImage"));
+    renderPicture(bitmap, backPicture(ShuffleBackCode));
   } else if (i == EmptyMarkSlot) {
     renderRecord(bitmap, faceRecord(EmptyMarkRecord));
   } else {
-    renderPicture(bitmap, designPicture(backCode_));
+    renderPicture(bitmap, backPicture(backCode_));
   }
 }
 
@@ -119,7 +144,10 @@ void CardRenderer::renderRecord(Bitmap& bitmap, const FaceRecord& record) {
     if (entry.code == 0) break;
     const FaceElement& element = faceElement(sizeClass_, entry.code);
     switch (element.op) {
-      case GlyphOp: drawGlyph(canvas, element, entry); break;
+      case GlyphOp:
+        if (large_) drawGlyphOutline(canvas, entry);
+        else drawGlyph(canvas, element, entry);
+        break;
       case OutlineOp: drawOutline(canvas, element); break;
       case FrameOp: drawFrame(canvas, element); break;
       case GhostOp: drawGhosts(canvas, entry); break;
@@ -139,6 +167,28 @@ void CardRenderer::drawGlyph(Canvas& canvas, const FaceElement& glyph, const Fac
   canvas.copyMode = CopyMode::SrcAnd;
   canvas.copyRect(glyphDestination(glyph, entry.x, entry.y, width_, height_), strip_->canvas(), glyphSource(glyph));
   canvas.copyMode = CopyMode::SrcCopy;
+}
+
+// The glyph's cell of the largest strip grown by glyphScale_, centred on the
+// entry's position as the strip glyphs are; the turned rows show the
+// upright outline turned round.
+void CardRenderer::drawGlyphOutline(Canvas& canvas, const FaceEntry& entry) const {
+  const int index = entry.code - 1, row = index / GlyphColumns, column = index % GlyphColumns;
+  const bool red = row >= 2, turned = row % 2 == 1;
+  const QPainterPath* outline = glyphOutline(red, column);
+  if (!outline) return;
+  const FaceElement& cell = faceElement(SizeClassCount - 1, entry.code - (turned ? GlyphColumns : 0));
+  const double w = cell.p3 * glyphScale_, h = cell.p4 * glyphScale_;
+  const double left = std::round(entry.x * width_ / 100 - w / 2), top = std::round(entry.y * height_ / 100 - h / 2);
+  QTransform where;
+  if (turned) {
+    where.translate(left + w, top + h);
+    where.rotate(180);
+  } else {
+    where.translate(left, top);
+  }
+  where.scale(glyphScale_ / GlyphOutlineScale, glyphScale_ / GlyphOutlineScale);
+  canvas.fillPath(*outline, where, red ? GlyphRed : clBlack);
 }
 
 void CardRenderer::drawOutline(Canvas& canvas, const FaceElement& element) {
@@ -185,7 +235,7 @@ void CardRenderer::drawPicture(Canvas& canvas, const FaceEntry& entry) const {
   // Inside the frame's black outline.
   frame = {frame.left + 1, frame.top + 1, frame.right - 1, frame.bottom - 1};
   canvas.copyMode = CopyMode::SrcCopy;
-  canvas.stretchDraw(frame, picture(name));
+  canvas.stretchDraw(frame, sizedPicture(name, large_));
 }
 
 void CardRenderer::paintAt(Canvas& canvas, int x, int y, int kind) {

@@ -21,6 +21,11 @@ class CardRenderer {
   static constexpr int FirstBackCode = 55, LastBackCode = 67, ShuffleBackCode = 68;
   // The enlarged view uses the card size this many entries further on.
   static constexpr int ZoomStep = 6;
+  // The largest design card (90 x 120). Cards up to this width copy their
+  // glyphs from the strips and stretch the design-size pictures; wider ones
+  // draw the glyphs as outlines grown with the card and shrink the large
+  // pictures, so nothing is stretched up.
+  static constexpr int LargestDesignWidth = 90, LargestDesignHeight = 120;
 
   CardRenderer();
   ~CardRenderer();
@@ -34,8 +39,10 @@ class CardRenderer {
   void paintFace(Canvas& canvas, int x, int y, int slot);
   // zoom 1 draws the card enlarged (the card table's size entry + ZoomStep).
   void paintCard(const Card* card, Canvas& canvas, int x, int y, int zoom);
-  // The picture of a back design (backCode 55..67; 68 is the shuffle picture).
+  // The picture of a back design (backCode 55..67; 68 is the shuffle picture),
+  // and its large form for cards wider than the largest design card.
   static const QImage& designPicture(int backCode);
+  static QImage largeDesignPicture(int backCode);
 
   // 0..3 by the requested card width; picks the glyph strip.
   static int sizeClassFor(int width);
@@ -49,6 +56,7 @@ class CardRenderer {
   Bitmap* slot(int i);
   bool prepared() const { return prepared_; }
   int sizeClass() const { return sizeClass_; }
+  bool large() const { return large_; }
   int width() const { return width_; }
   int height() const { return height_; }
   int cornerX() const { return cornerX_; }
@@ -59,7 +67,10 @@ class CardRenderer {
   void render(int slot, Bitmap& bitmap);
   void renderRecord(Bitmap& bitmap, const FaceRecord& record);
   void renderPicture(Bitmap& bitmap, const QImage& picture) const;
+  // A back design or the shuffle picture, large for large cards.
+  QImage backPicture(int backCode) const;
   void drawGlyph(Canvas& canvas, const FaceElement& glyph, const FaceEntry& entry);
+  void drawGlyphOutline(Canvas& canvas, const FaceEntry& entry) const;
   void drawOutline(Canvas& canvas, const FaceElement& element);
   void drawFrame(Canvas& canvas, const FaceElement& element) const;
   void drawGhosts(Canvas& canvas, const FaceEntry& entry) const;
@@ -69,6 +80,8 @@ class CardRenderer {
   TRect cardRect_{};
   std::unique_ptr<Bitmap> strip_;  // the glyph strip of the current size class
   int sizeClass_ = 1;
+  bool large_ = false;
+  double glyphScale_ = 1;  // glyph size against the largest strip's, for large cards
   int cornerX_ = 0, cornerY_ = 0;
   int width_ = 0, height_ = 0;
   int requestedWidth_ = 0, requestedHeight_ = 0;  // the size prepare was asked for

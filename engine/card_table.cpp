@@ -9,6 +9,7 @@
 #include "cards/pile.h"
 #include "cards/pile_factory.h"
 #include "engine/animator.h"
+#include "engine/drop_highlight.h"
 #include "engine/history.h"
 #include "engine/move.h"
 #include "platform/window.h"
@@ -23,6 +24,7 @@ CardTable::CardTable(int packs, int capacity, std::uint32_t startSecond)
   renderer = new CardRenderer;
   history = new History;
   animator = new Animator;
+  highlight = new DropHighlight;
   // One clock reading for both decks, so a start-up deal has one number.
   oneDeck = new Deck(1, startSecond);
   twoDecks = new Deck(2, startSecond);
@@ -34,6 +36,7 @@ CardTable::~CardTable() {
   if (drag) freeChain(drag);
   drag = nullptr;
   deletePiles();
+  delete highlight;
   delete animator;
   delete history;
   delete renderer;
@@ -69,6 +72,7 @@ bool CardTable::selectGame(int index) {
 
   if (drag) freeChain(drag);
   drag = nullptr;
+  highlight->forget();
   scoreX = g.scoreX;
   scoreY = g.scoreY;
   scoreRect = {scoreX, scoreY, scoreX + 100, scoreY + 30};
@@ -160,6 +164,7 @@ bool CardTable::allIdle(int first, int last) const {
 void CardTable::reset() {
   if (drag) freeChain(drag);
   drag = nullptr;
+  highlight->forget();
   actionChain = nullptr;
   animating = false;
   endAnnounced = false;
@@ -336,7 +341,13 @@ void CardTable::paint(Canvas& canvas) {
   const TRect all{0, 0, tableWidth, tableHeight};
   canvas.copyRect(all, backBuffer.canvas(), all);
   canvas.copyMode = mode;
-  if (drag) drawDragImage(canvas);
+  redrawDrag(canvas);
+}
+
+void CardTable::redrawDrag(Canvas& window) {
+  if (!drag) return;
+  drawDragImage(window);
+  highlight->paint(*this, window);
 }
 
 void CardTable::callDeal() {

@@ -17,6 +17,7 @@ class Deck;
 class CardRenderer;
 class History;
 class Animator;
+class DropHighlight;
 
 // The one controller of the game in progress: piles, decks, the table
 // picture, the drag, the history and the flights.
@@ -66,6 +67,8 @@ class CardTable {
   void beginDragTop(int x, int y, Pile* pile, Card* card);
   void beginDragRun(int x, int y, Pile* pile, Card* card);
   void dragTo(int x, int y);
+  // The pile a drop of the drag at its current place would land on.
+  Pile* dropTarget(const Move& drag) const;
   // dragTo without the drawing, for a window that shows the drag once per
   // display frame: the drag image's place follows the pointer, and the next
   // drawDragImage shows it there and restores what it left since last drawn.
@@ -78,6 +81,9 @@ class CardTable {
   void runAutoMove();
   void checkEnd(Canvas& canvas);
   void drawDragImage(Canvas& window);
+  // After the window showed the table picture whole: the drag image and the
+  // drop target's outline again.
+  void redrawDrag(Canvas& window);
 
   // Undo and redo.
   void undo();
@@ -118,6 +124,8 @@ class CardTable {
   int gameIndex = -1;
   int backDesign = 55;
   bool autoMoveOn = true;
+  bool highlightDrops = true;
+  DropHighlight* highlight = nullptr;
   GameCallbacks callbacks;
   Deck* oneDeck = nullptr;
   Deck* twoDecks = nullptr;

@@ -4,6 +4,8 @@
 #include "cards/card_renderer.h"
 #include "cards/pile.h"
 #include "engine/card_table.h"
+#include "engine/drag_image.h"
+#include "engine/drop_highlight.h"
 #include "engine/history.h"
 #include "engine/move.h"
 #include "persist/stats_store.h"
@@ -43,6 +45,7 @@ bool liesOn(const Pile& pile, const Card* card) {
 
 void CardTable::leftPress(int x, int y) {
   if (drag) return;
+  highlight->forget();  // what the rule said was about the last drag's cards
   Card* card = cardAt(x, y);
   if (!card) return;
   Pile* p = pile(card->pileIndex);
@@ -135,6 +138,27 @@ void CardTable::dragTo(int x, int y) {
   drawDragImage(windowCanvas());
 }
 
+Pile* CardTable::dropTarget(const Move& m) const {
+  // The card that lands on the target's top card: the first of the image,
+  // or its last when the source fans towards smaller coordinates.
+  const Pile* source = m.source;
+  int rx = m.x + cardWidth / 2, ry = m.y + cardHeight / 2;
+  if (source && source->isReversed()) {
+    if (source->isHorizontal()) rx += (m.count - 1) * source->spread;
+    else ry += (m.count - 1) * source->spread;
+  }
+  const int qx = cardWidth / 4, qy = cardHeight / 4;
+  const int probes[5][2] = {{rx, ry},
+                            {rx - qx, ry - qy},
+                            {rx + qx, ry - qy},
+                            {rx - qx, ry - qy + cardHeight / 2},
+                            {rx + qx, ry - qy + cardHeight / 2}};
+  for (const auto& probe : probes) {
+    if (Pile* p = pileAt(probe[0], probe[1], 0)) return p;
+  }
+  return nullptr;
+}
+
 void CardTable::moveDrag(int x, int y) {
   if (!drag) return;
   // prevX, prevY stay where the image was last drawn.
@@ -153,23 +177,7 @@ void CardTable::drop(int x, int y) {
   m->x = x - m->grabX;
   m->y = y - m->grabY;
 
-  // The card that lands on the target's top card: the first of the image,
-  // or its last when the source fans towards smaller coordinates.
-  int rx = m->x + cardWidth / 2, ry = m->y + cardHeight / 2;
-  if (source->isReversed()) {
-    if (source->isHorizontal()) rx += (m->count - 1) * source->spread;
-    else ry += (m->count - 1) * source->spread;
-  }
-  const int qx = cardWidth / 4, qy = cardHeight / 4;
-  const int probes[5][2] = {{rx, ry},
-                            {rx - qx, ry - qy},
-                            {rx + qx, ry - qy},
-                            {rx - qx, ry - qy + cardHeight / 2},
-                            {rx + qx, ry - qy + cardHeight / 2}};
-  m->target = nullptr;
-  for (const auto& probe : probes) {
-    if ((m->target = pileAt(probe[0], probe[1], 0))) break;
-  }
+  m->target = dropTarget(*m);
 
   // The rule either returns the drag Move (alone or in a chain), frees it
   // and returns a chain of its own, or refuses and leaves it to us.
@@ -202,6 +210,7 @@ void CardTable::drop(int x, int y) {
     freeChain(m);
   }
   drag = nullptr;
+  highlight->forget();  // the whole window is repainted
   drawDirty(table);
   invalidate();
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/card_table.h"
+#include "engine/drop_highlight.h"
 #include "engine/move.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
@@ -54,7 +55,9 @@ void drawMoveImage(Canvas& window, const Canvas& table, const Move& m, int cardW
 
 void CardTable::drawDragImage(Canvas& window) {
   if (!drag) return;
+  const TRect before = previousImageRect(*drag, cardWidth, cardHeight);
   drawMoveImage(window, backBuffer.canvas(), *drag, cardWidth, cardHeight);
   drag->prevX = drag->x;
   drag->prevY = drag->y;
+  if (highlightDrops) highlight->follow(*this, window, before);
 }

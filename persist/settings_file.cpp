@@ -63,6 +63,7 @@ std::string settingsText() {
   addOption(out, "Ask4Name=", t.askName ? 1 : 0);
   addOption(out, "CurrPlyr=", t.player);
   addOption(out, "Resume=", t.resumeAtStart ? 1 : 0);
+  addOption(out, "HighlightDrops=", t.highlightDrops ? 1 : 0);
   addSection(out, "Window");
   addOption(out, "xpos=", t.windowLeft);
   addOption(out, "ypos=", t.windowTop);

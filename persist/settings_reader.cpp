@@ -162,6 +162,7 @@ void readOptionLine(std::string_view line, int& game) {
   } else if (const auto v = valueOf(line, "AutoMove=")) {
     t.autoMoveOn = rangedValue(*v, 1, 0, 1) != 0;
   } else if (const auto v = valueOf(line, "Resume=")) { t.resumeAtStart = rangedValue(*v, 1, 0, 1) != 0;
+  } else if (const auto v = valueOf(line, "HighlightDrops=")) { t.highlightDrops = rangedValue(*v, 1, 0, 1) != 0;
   } else {
     readGeometryLine(line, t.windowLeft, t.windowTop, t.tableWidth, t.tableHeight);
   }

@@ -54,6 +54,17 @@ void Canvas::fillRect(const TRect& r) {
   changed(r);
 }
 
+void Canvas::solidFill(const TRect& r, TColor colour) {
+  const TRect clipped = intersection(r, {0, 0, image_->width(), image_->height()});
+  if (clipped.width() <= 0 || image_->format() != QImage::Format_RGB32) return;
+  const QRgb pixel = toArgb(colour);
+  for (int y = clipped.top; y < clipped.bottom; ++y) {
+    QRgb* row = reinterpret_cast<QRgb*>(image_->scanLine(y));
+    std::fill(row + clipped.left, row + clipped.right, pixel);
+  }
+  changed(clipped);
+}
+
 void Canvas::rectangle(int l, int t, int r, int b) {
   if (r <= l || b <= t) return;
   QPainter p(image_);
@@ -203,6 +214,15 @@ void Canvas::textOut(int x, int y, std::string_view text) {
   QRect used;
   p.drawText(box, Qt::AlignLeft | Qt::AlignTop, s, &used);
   changed({used.left(), used.top(), used.right() + 1, used.bottom() + 1});
+}
+
+void Canvas::fillPath(const QPainterPath& path, const QTransform& where, TColor colour) {
+  QPainter p(image_);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setTransform(where);
+  p.fillPath(path, qcolor(colour));
+  const QRect touched = where.mapRect(path.boundingRect()).toAlignedRect();
+  changed({touched.left(), touched.top(), touched.right() + 1, touched.bottom() + 1});
 }
 
 TColor Canvas::pixel(int x, int y) const {

@@ -8,6 +8,8 @@
 
 class QImage;
 class QFont;
+class QPainterPath;
+class QTransform;
 class Bitmap;
 
 // How copyRect combines source and destination pixels.
@@ -33,6 +35,9 @@ class Canvas {
   int height() const;
 
   void fillRect(const TRect& r);                 // brush colour, no outline
+  // An opaque fill written straight into the pixels, for paths that must
+  // not set up a painter (the drag).
+  void solidFill(const TRect& r, TColor colour);
   void rectangle(int l, int t, int r, int b);    // pen outline, brush fill
   void roundRect(int l, int t, int r, int b, int ellipseW, int ellipseH);         // filled with brush
   void roundRectOutline(int l, int t, int r, int b, int ellipseW, int ellipseH);  // pen only
@@ -44,6 +49,8 @@ class Canvas {
   void stretchDraw(const TRect& dest, const QImage& picture);
   void stretchDraw(const TRect& dest, const Bitmap& picture);
   void textOut(int x, int y, std::string_view text);
+  // Fills an outline, placed by `where`, with smooth edges.
+  void fillPath(const QPainterPath& path, const QTransform& where, TColor colour);
 
   TColor pixel(int x, int y) const;
   void setPixel(int x, int y, TColor c);

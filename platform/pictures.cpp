@@ -1,5 +1,7 @@
 #include "platform/pictures.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QImage>
 #include <QString>
 #include <map>
@@ -12,15 +14,29 @@ static bool registerArtwork() {
   return true;
 }
 
-const QImage& picture(std::string_view name) {
+static void ensureArtwork() {
   static const bool registered = registerArtwork();
   (void)registered;
-  static std::map<std::string, QImage, std::less<>> cache;
-  auto found = cache.find(name);
-  if (found != cache.end()) return found->second;
+}
+
+QImage loadPicture(std::string_view name) {
+  ensureArtwork();
   const QString path = QStringLiteral(":/art/") + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())) +
                        QStringLiteral(".png");
   QImage image(path);
   if (!image.isNull()) image = image.convertToFormat(QImage::Format_RGB32);
-  return cache.emplace(std::string(name), std::move(image)).first->second;
+  return image;
+}
+
+const QImage& picture(std::string_view name) {
+  static std::map<std::string, QImage, std::less<>> cache;
+  auto found = cache.find(name);
+  if (found != cache.end()) return found->second;
+  return cache.emplace(std::string(name), loadPicture(name)).first->second;
+}
+
+QByteArray artworkFile(std::string_view fileName) {
+  ensureArtwork();
+  QFile file(QStringLiteral(":/art/") + QString::fromUtf8(fileName.data(), static_cast<qsizetype>(fileName.size())));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

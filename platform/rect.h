@@ -10,3 +10,10 @@ struct TRect {
 };
 
 constexpr TRect rectXYWH(int x, int y, int w, int h) { return {x, y, x + w, y + h}; }
+
+// The part two rectangles share; empty (zero width or height) when none.
+constexpr TRect intersection(const TRect& a, const TRect& b) {
+  const int l = a.left > b.left ? a.left : b.left, t = a.top > b.top ? a.top : b.top;
+  const int r = a.right < b.right ? a.right : b.right, bt = a.bottom < b.bottom ? a.bottom : b.bottom;
+  return r > l && bt > t ? TRect{l, t, r, bt} : TRect{};
+}

@@ -10,6 +10,11 @@ packages=(build-essential cmake pkg-config qt6-base-dev libgl1-mesa-dev libxkbco
           fonts-dejavu-core libgtest-dev googletest libbenchmark-dev)
 # Drawing the desktop icons, and checking the install and the Debian package.
 packages+=(qt6-svg-dev desktop-file-utils appstream dpkg-dev file man-db)
+# Where clang is at hand, the tests also fuzz the file readers; its libFuzzer
+# runtime is a small extra package.
+if [ "$mode" = test ] && command -v clang++-14 >/dev/null; then
+  packages+=(libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -36,11 +41,6 @@ case "$mode" in
     cmake --build build/test -j"$jobs"
     # The release program installed and packaged as a distribution would.
     JOBS="$jobs" bash tools/check_install.sh
-    export QT_QPA_PLATFORM=offscreen
-    export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
-    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
-    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-    ctest --test-dir build/test --output-on-failure -j"$jobs"
     # The fuzz targets need clang with libFuzzer; without it they are skipped.
     if command -v clang++ >/dev/null && echo 'extern "C" int LLVMFuzzerTestOneInput(const char*, long) { return 0; }' |
         clang++ -x c++ -fsanitize=fuzzer - -o /dev/null 2>/dev/null; then
@@ -48,6 +48,12 @@ case "$mode" in
     else
       echo "clang with libFuzzer not found: fuzz targets skipped"
     fi
+    # The suite runs last, so that its summary closes the output.
+    export QT_QPA_PLATFORM=offscreen
+    export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    ctest --test-dir build/test --output-on-failure -j"$jobs"
     ;;
   *)
     echo "usage: $0 [run|test]" >&2

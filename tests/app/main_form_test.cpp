@@ -42,6 +42,7 @@ TEST_F(MainFormTest, MenuItemsHaveTheirCaptionsAndShortcuts) {
       {"ThisStatsMItm", "For This Game", {}},
       {"AllStatsMItm", "For All Games", {}},
       {"AutoMoveMItm", "AutoMove Cards", {}},
+      {"HighlightMItm", "&Highlight Drop Targets", {}},
       {"DesignMItm", "&Card Design", {}},
       {"SetNameMItm", "Set Player's Name", {}},
       {"ContentsMItm", "&Contents", {}},

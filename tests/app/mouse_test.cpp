@@ -12,6 +12,7 @@
 #include "app/main_form.h"
 #include "app/table_view.h"
 #include "engine/animator.h"
+#include "engine/drop_highlight.h"
 #include "engine/history.h"
 #include "platform/application.h"
 #include "../engine/table_rules.h"
@@ -108,8 +109,10 @@ TEST_F(MouseTest, DragImageFollowsThePointerAndARefusedDropPutsTheCardsBack) {
     }
     if (kind == 'W') snapshot("mid_drag");
 
+    // Hovering over the foundation asked the rule too, for the highlight.
+    const int askedWhileDragging = asked;
     QTest::mouseRelease(view(), Qt::LeftButton, {}, overHome);
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(asked, askedWhileDragging + 1);
     EXPECT_EQ(cardTable->drag, nullptr);
     EXPECT_EQ(contents(column), before);
     EXPECT_TRUE(cardTable->touched);
@@ -168,6 +171,51 @@ TEST_F(MouseTest, AcceptedDropThenRightButtonAndMenuUndoRedo) {
   undoItem->trigger();
   EXPECT_EQ(home->count, 1);
   EXPECT_EQ(said, std::vector<std::string>{"Nothing Left to Undo."});
+}
+
+// The outline is the only difference from the plain drag, it leaves no
+// trace, and the option turns it off.
+TEST_F(MouseTest, PileThatWouldTakeTheDragIsOutlinedUntilTheDragLeavesOrEnds) {
+  TableRules::checkDrop = [this](Move* m) { return m->target == home ? m : nullptr; };
+  int x = 0, y = 0;
+  visiblePoint(column, 2, x, y);
+  QTest::mousePress(view(), Qt::LeftButton, {}, QPoint(x, y));
+  ASSERT_NE(cardTable->drag, nullptr);
+  const QImage lifted = cardTable->backBuffer.image().copy();
+  const QPoint over(x + 265, y + 180), away(x + 120, y + 300);
+  const TRect homeBox = home->bounds;
+
+  // The window draws the drag, and with it the outline, at its next frame;
+  // front() shows that frame.
+  QTest::mouseMove(view(), over);
+  const QImage outlined = form->front().image().copy();
+  ASSERT_EQ(cardTable->highlight->outlined(), home);
+  snapshot("drop_target_outlined");
+  const QRgb gold = toArgb(DropHighlight::Colour);
+  // Just outside the pile's left and top edges, clear of the drag image.
+  EXPECT_EQ(outlined.pixel(homeBox.left - 1, homeBox.top + 30), gold);
+  EXPECT_EQ(outlined.pixel(homeBox.left + 10, homeBox.top - 1), gold);
+  EXPECT_NE(outlined, tableWithDragImage());
+  EXPECT_EQ(cardTable->backBuffer.image(), lifted);
+  EXPECT_EQ(cardTable->history->undoCount, 0);
+
+  QTest::mouseMove(view(), away);
+  EXPECT_EQ(form->front().image(), tableWithDragImage());
+  EXPECT_EQ(cardTable->highlight->outlined(), nullptr);
+
+  form->HighlightMItm->trigger();
+  EXPECT_FALSE(form->HighlightMItm->isChecked());
+  QTest::mouseMove(view(), over);
+  EXPECT_EQ(form->front().image(), tableWithDragImage());
+  form->HighlightMItm->trigger();
+  QTest::mouseMove(view(), over + QPoint(2, 1));
+  form->front();
+  EXPECT_EQ(cardTable->highlight->outlined(), home);
+
+  QTest::mouseRelease(view(), Qt::LeftButton, {}, over + QPoint(2, 1));
+  EXPECT_EQ(home->count, 2);
+  form->flushPaint();
+  EXPECT_EQ(form->front().image(), cardTable->backBuffer.image());
 }
 
 TEST_F(MouseTest, UndoAndRedoWaitWhileACardIsHeld) {

@@ -53,6 +53,7 @@ TEST_F(SettingsFileTest, WritesTheFormatAndReadsEverythingBack) {
   t.autoMoveOn = false;
   t.askName = false;
   t.player = 2;
+  t.highlightDrops = false;
   t.windowLeft = 12;
   t.windowTop = 34;
   t.tableWidth = 800;
@@ -66,7 +67,7 @@ TEST_F(SettingsFileTest, WritesTheFormatAndReadsEverythingBack) {
   const std::string written = fileText();
   EXPECT_EQ(written.substr(0, written.find("[Stats for")),
             "[Please do NOT hand-edit this file]\n[Options]\nVersion= 2.1\nInitial= Forty Thieves (w/ grace)\n"
-            "CardBack= 61\nAutoMove= 0\nAsk4Name= 0\nCurrPlyr= 2\nResume= 1\n[Window]\nxpos= 12\nypos= 34\nwidth= 800\n"
+            "CardBack= 61\nAutoMove= 0\nAsk4Name= 0\nCurrPlyr= 2\nResume= 1\nHighlightDrops= 0\n[Window]\nxpos= 12\nypos= 34\nwidth= 800\n"
             "height= 600\n");
   EXPECT_NE(written.find("[Stats for Ann]\nAccordion=0 0 0\n"), std::string::npos);
   EXPECT_NE(written.find("\nForty Thieves (w/ grace)=3 10 0\n"), std::string::npos);
@@ -78,6 +79,7 @@ TEST_F(SettingsFileTest, WritesTheFormatAndReadsEverythingBack) {
   EXPECT_EQ(r.gameIndex, 13);
   EXPECT_EQ(r.backDesign, 61);
   EXPECT_FALSE(r.autoMoveOn);
+  EXPECT_FALSE(r.highlightDrops);
   EXPECT_FALSE(r.askName);
   EXPECT_EQ(r.player, 2);
   EXPECT_EQ(r.windowLeft, 12);
@@ -107,7 +109,7 @@ TEST_F(SettingsFileTest, NoFileReadsNothingAndFirstRunWritesThePlainFile) {
   EXPECT_EQ(cardTable->gameIndex, PyramidGame);
   EXPECT_EQ(statsStore->record(0, 3).played, 0u);
   const std::string text = fileText();
-  for (const char* line : {"Initial= Pyramid\n", "CardBack= 55\n", "AutoMove= 1\n", "Ask4Name= 0\n"})
+  for (const char* line : {"Initial= Pyramid\n", "CardBack= 55\n", "AutoMove= 1\n", "Ask4Name= 0\n", "HighlightDrops= 1\n"})
     EXPECT_NE(text.find(line), std::string::npos) << line;
   EXPECT_EQ(text.find("[Stats for"), std::string::npos);
 }

@@ -33,8 +33,8 @@ void flourish(QPainter& p, const QPointF& at, double dir, double up, const QColo
   p.drawEllipse(at + QPointF(dir * 4.3, 1.4 * up), 0.9, 0.9);
 }
 
-QImage ace(Suit suit) {
-  QImage image = blankImage(W, H);
+QImage ace(Suit suit, int scale) {
+  QImage image = blankImage(W, H, Qt::white, scale);
   QPainter p(&image);
   smooth(p);
   const QColor base = suitColour(suit);
@@ -76,9 +76,10 @@ QImage ace(Suit suit) {
 
 }  // namespace
 
-void addAces(PictureList& pictures) {
+void addAces(PictureList& pictures, int scale) {
   for (Suit suit : {Suit::Club, Suit::Diamond, Suit::Heart, Suit::Spade})
-    pictures.push_back({QStringLiteral("Big") + suitName(suit) + QStringLiteral("Img"), ace(suit)});
+    pictures.push_back({QStringLiteral("Big") + suitName(suit) + QStringLiteral("Img") + sizeSuffix(scale),
+                        atUnitRatio(ace(suit, scale))});
 }
 
 }  // namespace art

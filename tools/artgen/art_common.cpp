@@ -33,9 +33,17 @@ bool fontsInstalled(const QStringList& families, QTextStream& err) {
   return true;
 }
 
-QImage blankImage(int width, int height, const QColor& fill) {
-  QImage image(width, height, QImage::Format_RGB32);
+QString sizeSuffix(int scale) { return scale == 1 ? QString() : QStringLiteral("Large"); }
+
+QImage blankImage(int width, int height, const QColor& fill, int scale) {
+  QImage image(width * scale, height * scale, QImage::Format_RGB32);
   image.fill(fill);
+  image.setDevicePixelRatio(scale);
+  return image;
+}
+
+QImage atUnitRatio(QImage image) {
+  image.setDevicePixelRatio(1);
   return image;
 }
 
@@ -81,9 +89,9 @@ QPainterPath suitPath(Suit suit, const QRectF& box) {
   return fitPathKeepAspect(raw, box);
 }
 
-QImage cardBack(int width, int height, const QColor& panelEdge,
+QImage cardBack(int width, int height, int scale, const QColor& panelEdge,
                 const std::function<void(QPainter&, const QRectF&)>& drawInside) {
-  QImage image = blankImage(width, height, Qt::white);
+  QImage image = blankImage(width, height, Qt::white, scale);
   QPainter p(&image);
   smooth(p);
   // The faces' corner ellipse is 18% of the card's width and height.
@@ -111,7 +119,8 @@ QImage cardBack(int width, int height, const QColor& panelEdge,
   p.setPen(QPen(Ink, 1.0));
   p.setBrush(Qt::NoBrush);
   p.drawPath(card);
-  return image;
+  p.end();
+  return atUnitRatio(image);
 }
 
 QLinearGradient verticalGradient(const QRectF& r, const QColor& top, const QColor& bottom) {

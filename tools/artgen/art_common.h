@@ -35,8 +35,17 @@ QString suitName(Suit suit);  // "Club", "Diam", "Heart", "Spade"
 // says which is missing on err (the picture would come out in another face).
 bool fontsInstalled(const QStringList& families, QTextStream& err);
 
-// An opaque picture filled with one colour.
-QImage blankImage(int width, int height, const QColor& fill = Qt::white);
+// The large pictures are drawn this many times finer than the design, enough
+// for cards three times the largest design size without stretching up.
+inline constexpr int LargeScale = 4;
+// "" for the design size, "Large" for LargeScale.
+QString sizeSuffix(int scale);
+
+// An opaque picture of width x height design pixels filled with one colour,
+// scale device pixels to each: a painter on it draws in design pixels.
+QImage blankImage(int width, int height, const QColor& fill = Qt::white, int scale = 1);
+// The same pixels with a device pixel ratio of 1, as they are stored.
+QImage atUnitRatio(QImage image);
 
 // A painter with antialiasing on, for the drawn (not glyph) pictures.
 void smooth(QPainter& painter);
@@ -56,7 +65,7 @@ QPainterPath fitPathKeepAspect(const QPainterPath& path, const QRectF& box);
 // A card back: rounded corners in table green (matching the faces' corners),
 // a black edge and a white margin, and the design painted by drawInside
 // clipped to the inner panel whose rectangle it is given.
-QImage cardBack(int width, int height, const QColor& panelEdge,
+QImage cardBack(int width, int height, int scale, const QColor& panelEdge,
                 const std::function<void(QPainter&, const QRectF&)>& drawInside);
 
 QLinearGradient verticalGradient(const QRectF& r, const QColor& top, const QColor& bottom);

@@ -14,8 +14,8 @@ namespace {
 
 constexpr int W = 71, H = 96;
 
-QImage cowBack() {
-  return cardBack(W, H, QColor(30, 90, 30), [](QPainter& p, const QRectF& r) {
+QImage cowBack(int scale) {
+  return cardBack(W, H, scale, QColor(30, 90, 30), [](QPainter& p, const QRectF& r) {
     p.fillRect(r, verticalGradient(r, QColor(110, 180, 240), QColor(205, 232, 250)));
     drawCloud(p, 15, 14, 1.0);
     drawCloud(p, 56, 10, 0.8);
@@ -131,8 +131,8 @@ QImage cowBack() {
   });
 }
 
-QImage acrobatBack() {
-  return cardBack(W, H, QColor(110, 0, 20), [](QPainter& p, const QRectF& r) {
+QImage acrobatBack(int scale) {
+  return cardBack(W, H, scale, QColor(110, 0, 20), [](QPainter& p, const QRectF& r) {
     // Big-top stripes fanning out from above the card.
     const QPointF apex(35.5, -30);
     for (int i = -8; i < 8; ++i) {
@@ -285,8 +285,8 @@ void bearded(QPainter& p, double c, double y0, const QColor& hat, const QColor& 
   p.drawRect(QRectF(c - 6.8, y0 + 6.5, 13.6, 1.8));
 }
 
-QImage trioBack() {
-  return cardBack(W, H, QColor(110, 40, 0), [](QPainter& p, const QRectF& r) {
+QImage trioBack(int scale) {
+  return cardBack(W, H, scale, QColor(110, 40, 0), [](QPainter& p, const QRectF& r) {
     p.fillRect(r, verticalGradient(r, QColor(255, 220, 110), QColor(235, 100, 40)));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 245, 200, 200));
@@ -305,8 +305,8 @@ QImage trioBack() {
   });
 }
 
-QImage seaHorseBack() {
-  return cardBack(W, H, QColor(0, 40, 90), [](QPainter& p, const QRectF& r) {
+QImage seaHorseBack(int scale) {
+  return cardBack(W, H, scale, QColor(0, 40, 90), [](QPainter& p, const QRectF& r) {
     p.fillRect(r, verticalGradient(r, QColor(60, 190, 215), QColor(10, 50, 120)));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 28));
@@ -413,11 +413,11 @@ QImage seaHorseBack() {
 
 }  // namespace
 
-void addFigureBacks(PictureList& pictures) {
-  pictures.push_back({QStringLiteral("CowImage"), cowBack()});
-  pictures.push_back({QStringLiteral("AcroImage"), acrobatBack()});
-  pictures.push_back({QStringLiteral("ZZTopImage"), trioBack()});
-  pictures.push_back({QStringLiteral("SeaHorseImage"), seaHorseBack()});
+void addFigureBacks(PictureList& pictures, int scale) {
+  pictures.push_back({QStringLiteral("CowImage") + sizeSuffix(scale), cowBack(scale)});
+  pictures.push_back({QStringLiteral("AcroImage") + sizeSuffix(scale), acrobatBack(scale)});
+  pictures.push_back({QStringLiteral("ZZTopImage") + sizeSuffix(scale), trioBack(scale)});
+  pictures.push_back({QStringLiteral("SeaHorseImage") + sizeSuffix(scale), seaHorseBack(scale)});
 }
 
 }  // namespace art

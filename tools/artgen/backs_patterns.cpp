@@ -19,8 +19,8 @@ void innerFrame(QPainter& p, const QRectF& r, const QColor& colour, double inset
   p.drawRoundedRect(r.adjusted(inset, inset, -inset, -inset), 2.5, 2.5);
 }
 
-QImage latticeBack() {
-  return cardBack(W, H, QColor(10, 25, 80), [](QPainter& p, const QRectF& r) {
+QImage latticeBack(int scale) {
+  return cardBack(W, H, scale, QColor(10, 25, 80), [](QPainter& p, const QRectF& r) {
     p.fillRect(r, QColor(25, 50, 135));
     const QPointF c = r.center();
     constexpr double Step = 7;
@@ -61,8 +61,8 @@ QImage latticeBack() {
   });
 }
 
-QImage harlequinBack() {
-  return cardBack(W, H, QColor(90, 0, 15), [](QPainter& p, const QRectF& r) {
+QImage harlequinBack(int scale) {
+  return cardBack(W, H, scale, QColor(90, 0, 15), [](QPainter& p, const QRectF& r) {
     QRadialGradient bg(r.center(), 55);
     bg.setColorAt(0, QColor(200, 30, 50));
     bg.setColorAt(1, QColor(120, 0, 20));
@@ -107,8 +107,8 @@ QImage harlequinBack() {
   });
 }
 
-QImage chevronBack() {
-  return cardBack(W, H, QColor(0, 60, 40), [](QPainter& p, const QRectF& r) {
+QImage chevronBack(int scale) {
+  return cardBack(W, H, scale, QColor(0, 60, 40), [](QPainter& p, const QRectF& r) {
     p.fillRect(r, QColor(0, 105, 75));
     const QColor bands[] = {QColor(0, 95, 65), QColor(40, 160, 110), QColor(240, 242, 210), QColor(40, 160, 110)};
     constexpr double Period = 5, Span = 5.5, Depth = 4;
@@ -153,10 +153,10 @@ QImage chevronBack() {
 
 }  // namespace
 
-void addPatternBacks(PictureList& pictures) {
-  pictures.push_back({QStringLiteral("Patt1Image"), latticeBack()});
-  pictures.push_back({QStringLiteral("Patt2Image"), harlequinBack()});
-  pictures.push_back({QStringLiteral("Patt3Image"), chevronBack()});
+void addPatternBacks(PictureList& pictures, int scale) {
+  pictures.push_back({QStringLiteral("Patt1Image") + sizeSuffix(scale), latticeBack(scale)});
+  pictures.push_back({QStringLiteral("Patt2Image") + sizeSuffix(scale), harlequinBack(scale)});
+  pictures.push_back({QStringLiteral("Patt3Image") + sizeSuffix(scale), chevronBack(scale)});
 }
 
 }  // namespace art

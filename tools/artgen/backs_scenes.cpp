@@ -75,8 +75,8 @@ void swan(QPainter& p, bool facingLeft) {
   p.restore();
 }
 
-QImage swansBack() {
-  return cardBack(W, H, QColor(20, 50, 100), [](QPainter& p, const QRectF& r) {
+QImage swansBack(int scale) {
+  return cardBack(W, H, scale, QColor(20, 50, 100), [](QPainter& p, const QRectF& r) {
     const QRectF sky(r.left(), r.top(), r.width(), 56 - r.top());
     p.fillRect(sky, verticalGradient(sky, QColor(250, 150, 150), QColor(255, 225, 170)));
     p.setPen(Qt::NoPen);
@@ -101,8 +101,8 @@ QImage swansBack() {
   });
 }
 
-QImage launchBack() {
-  return cardBack(W, H, QColor(10, 10, 40), [](QPainter& p, const QRectF& r) {
+QImage launchBack(int scale) {
+  return cardBack(W, H, scale, QColor(10, 10, 40), [](QPainter& p, const QRectF& r) {
     p.fillRect(r, verticalGradient(r, QColor(5, 10, 45), QColor(70, 50, 120)));
     Scatter scatter{7};
     p.setPen(Qt::NoPen);
@@ -225,8 +225,8 @@ void palmLeaf(QPainter& p, const QPointF& from, double angleDeg, double length) 
   p.restore();
 }
 
-QImage beachBack() {
-  return cardBack(W, H, QColor(0, 70, 120), [](QPainter& p, const QRectF& r) {
+QImage beachBack(int scale) {
+  return cardBack(W, H, scale, QColor(0, 70, 120), [](QPainter& p, const QRectF& r) {
     const QRectF sky(r.left(), r.top(), r.width(), 52 - r.top());
     p.fillRect(sky, verticalGradient(sky, QColor(70, 160, 240), QColor(200, 235, 255)));
     // Sun with rays.
@@ -379,8 +379,8 @@ void curvedArrow(QPainter& p, const QPointF& centre, double radius, double fromD
   p.drawPath(head);
 }
 
-QImage shuffleBack() {
-  return cardBack(W, H, QColor(40, 70, 110), [](QPainter& p, const QRectF& r) {
+QImage shuffleBack(int scale) {
+  return cardBack(W, H, scale, QColor(40, 70, 110), [](QPainter& p, const QRectF& r) {
     p.fillRect(r, verticalGradient(r, QColor(235, 242, 250), QColor(200, 215, 235)));
     // Two half packs riffling into one another.
     for (int i = 0; i < 3; ++i) {
@@ -395,11 +395,11 @@ QImage shuffleBack() {
 
 }  // namespace
 
-void addSceneBacks(PictureList& pictures) {
-  pictures.push_back({QStringLiteral("SwansImage"), swansBack()});
-  pictures.push_back({QStringLiteral("LaunchImage"), launchBack()});
-  pictures.push_back({QStringLiteral("BeachImage"), beachBack()});
-  pictures.push_back({QStringLiteral("ShuffleImage"), shuffleBack()});
+void addSceneBacks(PictureList& pictures, int scale) {
+  pictures.push_back({QStringLiteral("SwansImage") + sizeSuffix(scale), swansBack(scale)});
+  pictures.push_back({QStringLiteral("LaunchImage") + sizeSuffix(scale), launchBack(scale)});
+  pictures.push_back({QStringLiteral("BeachImage") + sizeSuffix(scale), beachBack(scale)});
+  pictures.push_back({QStringLiteral("ShuffleImage") + sizeSuffix(scale), shuffleBack(scale)});
 }
 
 }  // namespace art

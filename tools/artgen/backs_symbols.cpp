@@ -16,8 +16,8 @@ constexpr int W = 71, H = 96;
 
 QPainterPath heartShape(const QRectF& box) { return suitPath(Suit::Heart, box); }
 
-QImage loveBack() {
-  return cardBack(W, H, QColor(150, 0, 40), [](QPainter& p, const QRectF& r) {
+QImage loveBack(int scale) {
+  return cardBack(W, H, scale, QColor(150, 0, 40), [](QPainter& p, const QRectF& r) {
     p.fillRect(r, verticalGradient(r, QColor(255, 205, 220), QColor(248, 150, 180)));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 235, 242));
@@ -69,8 +69,8 @@ QImage loveBack() {
   });
 }
 
-QImage lipsBack() {
-  return cardBack(W, H, QColor(90, 0, 50), [](QPainter& p, const QRectF& r) {
+QImage lipsBack(int scale) {
+  return cardBack(W, H, scale, QColor(90, 0, 50), [](QPainter& p, const QRectF& r) {
     QRadialGradient bg(QPointF(35.5, 48), 55);
     bg.setColorAt(0, QColor(255, 180, 215));
     bg.setColorAt(1, QColor(170, 40, 120));
@@ -129,10 +129,11 @@ QImage lipsBack() {
   });
 }
 
-QImage flagBack() {
+QImage flagBack(int scale) {
   // The flag is drawn flat, laid into waving columns four times finer than
   // the card, and then shrunk onto it so that its edges stay smooth.
-  constexpr int FW = 46, FH = 30, Fine = 4, Lift = 4;
+  constexpr int FW = 46, FH = 30, Lift = 4;
+  const int Fine = 4 * scale;
   QImage flat = blankImage(FW * Fine, FH * Fine, QColor(0, 125, 70));
   {
     QPainter f(&flat);
@@ -176,7 +177,7 @@ QImage flagBack() {
       w.fillRect(column, light > 0 ? QColor(255, 255, 255, int(light * 50)) : QColor(0, 0, 40, int(-light * 70)));
     }
   }
-  return cardBack(W, H, QColor(10, 50, 110), [waving](QPainter& p, const QRectF& r) {
+  return cardBack(W, H, scale, QColor(10, 50, 110), [waving](QPainter& p, const QRectF& r) {
     p.fillRect(r, verticalGradient(r, QColor(60, 130, 220), QColor(190, 225, 250)));
     drawCloud(p, 50, 66, 1.1);
     drawCloud(p, 20, 74, 0.8);
@@ -203,10 +204,10 @@ QImage flagBack() {
 
 }  // namespace
 
-void addSymbolBacks(PictureList& pictures) {
-  pictures.push_back({QStringLiteral("LoveImage"), loveBack()});
-  pictures.push_back({QStringLiteral("LipsImage"), lipsBack()});
-  pictures.push_back({QStringLiteral("FlagImage"), flagBack()});
+void addSymbolBacks(PictureList& pictures, int scale) {
+  pictures.push_back({QStringLiteral("LoveImage") + sizeSuffix(scale), loveBack(scale)});
+  pictures.push_back({QStringLiteral("LipsImage") + sizeSuffix(scale), lipsBack(scale)});
+  pictures.push_back({QStringLiteral("FlagImage") + sizeSuffix(scale), flagBack(scale)});
 }
 
 }  // namespace art

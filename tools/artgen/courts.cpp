@@ -321,8 +321,8 @@ void drawProp(QPainter& p, Rank rank) {
   }
 }
 
-QImage court(Rank rank, Suit suit) {
-  QImage image = blankImage(W, H);
+QImage court(Rank rank, Suit suit, int scale) {
+  QImage image = blankImage(W, H, Qt::white, scale);
   QPainter p(&image);
   smooth(p);
   const Palette c = paletteFor(suit);
@@ -339,11 +339,12 @@ QImage court(Rank rank, Suit suit) {
 
 }  // namespace
 
-void addCourts(PictureList& pictures) {
+void addCourts(PictureList& pictures, int scale) {
   const std::pair<Rank, const char*> ranks[] = {{Rank::Jack, "Jack"}, {Rank::Queen, "Qn"}, {Rank::King, "Kg"}};
   for (const auto& [rank, prefix] : ranks)
     for (Suit suit : {Suit::Club, Suit::Diamond, Suit::Heart, Suit::Spade})
-      pictures.push_back({QLatin1String(prefix) + suitName(suit) + QStringLiteral("Img"), court(rank, suit)});
+      pictures.push_back({QLatin1String(prefix) + suitName(suit) + QStringLiteral("Img") + sizeSuffix(scale),
+                          atUnitRatio(court(rank, suit, scale))});
 }
 
 }  // namespace art

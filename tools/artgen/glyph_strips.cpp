@@ -1,6 +1,9 @@
 #include "glyph_strips.h"
 
+#include <QDataStream>
+#include <QIODevice>
 #include <QPainter>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 
@@ -95,6 +98,11 @@ QPainterPath suitOutline(Suit suit, int width, int height) {
   return fitPath(raw, QRectF(left, top, inkWidth, inkHeight));
 }
 
+QPainterPath glyphPath(int glyph, int width, int height) {
+  if (glyph < 13) return rankOutline(glyph, width, height);
+  return suitOutline(suitOfGlyph(glyph), width, height);
+}
+
 // One glyph in a cell of width x height, on paper with Spare pixels all round.
 QImage drawGlyph(int sizeClass, int glyph, int width, int height, const QColor& colour) {
   QImage canvas = blankImage(width + 2 * Spare, height + 2 * Spare);
@@ -108,8 +116,7 @@ QImage drawGlyph(int sizeClass, int glyph, int width, int height, const QColor& 
   p.translate(Spare, Spare);
   p.setPen(Qt::NoPen);
   p.setBrush(colour);
-  if (glyph < 13) p.drawPath(rankOutline(glyph, width, height));
-  else p.drawPath(suitOutline(suitOfGlyph(glyph), width, height));
+  p.drawPath(glyphPath(glyph, width, height));
   return canvas;
 }
 
@@ -156,6 +163,22 @@ void addGlyphStrips(PictureList& pictures, QStringList& problems) {
     problems << checkGlyphStrip(cls, strip);
     pictures.push_back({QLatin1String(layout.name), strip});
   }
+}
+
+QByteArray glyphOutlineData() {
+  QByteArray data;
+  QDataStream out(&data, QIODevice::WriteOnly);
+  out.setVersion(QDataStream::Qt_6_0);
+  out << GlyphOutlineMagic << static_cast<qint32>(GlyphOutlineScale);
+  // The very outlines the largest strip is drawn from, so that the glyphs
+  // keep that strip's proportions to their cells at every size.
+  const int largest = StripClasses - 1;
+  const QTransform grow = QTransform::fromScale(GlyphOutlineScale, GlyphOutlineScale);
+  for (int row : {0, 2})
+    for (int column = 0; column < StripColumns; ++column)
+      out << grow.map(glyphPath(glyphInColumn(row, column), stripColumn(largest, row, column).width,
+                                stripClasses[largest].rowHeight));
+  return data;
 }
 
 QStringList checkGlyphStrip(int sizeClass, const QImage& strip) {

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QTextStream>
 
@@ -18,12 +19,14 @@ int main(int argc, char** argv) {
   art::PictureList pictures;
   QStringList problems;
   art::addGlyphStrips(pictures, problems);
-  art::addFigureBacks(pictures);
-  art::addSymbolBacks(pictures);
-  art::addSceneBacks(pictures);
-  art::addPatternBacks(pictures);
-  art::addCourts(pictures);
-  art::addAces(pictures);
+  for (int scale : {1, art::LargeScale}) {
+    art::addFigureBacks(pictures, scale);
+    art::addSymbolBacks(pictures, scale);
+    art::addSceneBacks(pictures, scale);
+    art::addPatternBacks(pictures, scale);
+    art::addCourts(pictures, scale);
+    art::addAces(pictures, scale);
+  }
   art::addSmallPictures(pictures);
   art::addJokers(pictures);
 
@@ -42,6 +45,11 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  err << "artgen: wrote " << pictures.size() << " pictures to " << outDir << '\n';
+  QFile outlines(QDir(outDir).filePath(QStringLiteral("GlyphOutlines.dat")));
+  if (!outlines.open(QIODevice::WriteOnly) || outlines.write(art::glyphOutlineData()) < 0) {
+    err << "artgen: cannot write " << outlines.fileName() << '\n';
+    return 1;
+  }
+  err << "artgen: wrote " << pictures.size() << " pictures and the glyph outlines to " << outDir << '\n';
   return 0;
 }
