@@ -44,9 +44,13 @@ int main(int argc, char** argv) {
       window->raise();
       window->activateWindow();
     });
-    // Nothing needs the dialogs before the table is on screen.
+    // Nothing needs the dialogs, nor a later start the window, before the
+    // table is on screen.
     std::unique_ptr<DialogSet> dialogs;
-    form->afterFirstPaint = [&] { dialogs = std::make_unique<DialogSet>(form.get()); };
+    form->afterFirstPaint = [&] {
+      instance.answerLaterStarts();
+      dialogs = std::make_unique<DialogSet>(form.get());
+    };
     form->show();
     const int result = QApplication::exec();
     dialogs.reset();

@@ -48,7 +48,6 @@ TSolvaneForm::TSolvaneForm(const StartRequest& start, QWidget* parent) : QMainWi
   SolvaneForm = this;
   setObjectName(QStringLiteral("SolvaneForm"));
   setWindowTitle(QStringLiteral("Solvane"));
-  setWindowIcon(QIcon(QPixmap::fromImage(picture("SolvaneIcon"))));
   view_ = new TableView(this);
   setCentralWidget(view_);
   window_.onDamage = [this] { requestFrame(); };
@@ -225,6 +224,8 @@ void TSolvaneForm::tablePainted() {
 }
 
 void TSolvaneForm::firstPaintDone() {
+  // Decoding it would hold up the first paint; the desktop takes it at any time.
+  if (windowIcon().isNull()) setWindowIcon(QIcon(QPixmap::fromImage(picture("SolvaneIcon"))));
   if (afterFirstPaint) {
     const std::function<void()> work = std::move(afterFirstPaint);
     afterFirstPaint = nullptr;

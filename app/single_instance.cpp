@@ -28,12 +28,8 @@ SingleInstance::SingleInstance(const QString& settingsFolder, QObject* parent)
 
 bool SingleInstance::claim() {
   QDir().mkpath(folder_);
+  if (lock_.tryLock(100)) return true;
   const QString name = serverName(folder_);
-  if (lock_.tryLock(100)) {
-    QLocalServer::removeServer(name);  // left behind by a killed program
-    server_.listen(name);
-    return true;
-  }
   // The running program may still be starting: give it a few seconds to listen.
   const QDeadlineTimer deadline(3000);
   while (!deadline.hasExpired()) {
@@ -45,14 +41,17 @@ bool SingleInstance::claim() {
       socket.disconnectFromServer();
       return false;
     }
-    if (lock_.tryLock(0)) {  // it ended meanwhile
-      QLocalServer::removeServer(name);
-      server_.listen(name);
-      return true;
-    }
+    if (lock_.tryLock(0)) return true;  // it ended meanwhile
     QThread::msleep(50);
   }
   return false;
+}
+
+void SingleInstance::answerLaterStarts() {
+  if (!lock_.isLocked() || server_.isListening()) return;
+  const QString name = serverName(folder_);
+  QLocalServer::removeServer(name);  // left behind by a killed program
+  server_.listen(name);
 }
 
 void SingleInstance::answer() {

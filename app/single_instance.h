@@ -16,6 +16,9 @@ class SingleInstance : public QObject {
   // True when no other program holds the folder (this one holds it from now
   // on); false when one does, after asking it to come to the front.
   bool claim();
+  // From now on a later start's request to come to the front is answered.
+  // Needed only once the window is up: until then a later start waits.
+  void answerLaterStarts();
 
  signals:
   // Another start asked this program's window to come to the front.

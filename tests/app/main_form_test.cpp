@@ -13,6 +13,7 @@
 #include "app/table_view.h"
 #include "engine/card_table.h"
 #include "persist/stats_store.h"
+#include "platform/pictures.h"
 
 namespace {
 
@@ -125,6 +126,14 @@ TEST_F(MainFormTest, ShowsTheGreenTable) {
   form->flushPaint();
   const Bitmap& front = form->front();
   EXPECT_EQ(front.canvas().pixel(front.width() - 3, front.height() / 2 + 10), TableGreen);
+}
+
+TEST_F(MainFormTest, WindowHasTheProgramIconOnceTheTableIsOnScreen) {
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !form->windowIcon().isNull(); }, 2000));
+  const QImage shown = form->windowIcon().pixmap(QSize(128, 128)).toImage().convertToFormat(QImage::Format_ARGB32);
+  EXPECT_EQ(shown, picture("SolvaneIcon").convertToFormat(QImage::Format_ARGB32));
 }
 
 TEST_F(MainFormTest, EscapeMinimises) {

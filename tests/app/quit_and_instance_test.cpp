@@ -6,7 +6,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
 #include <csignal>
+#include <thread>
 
 #include "app/quit_signals.h"
 #include "app/single_instance.h"
@@ -46,6 +48,7 @@ TEST(SingleInstance, ALaterStartBringsTheFirstToTheFront) {
   QTemporaryDir folder;
   SingleInstance first(folder.path());
   ASSERT_TRUE(first.claim());
+  first.answerLaterStarts();
   QSignalSpy fronts(&first, &SingleInstance::frontRequested);
   {
     SingleInstance second(folder.path());
@@ -59,6 +62,23 @@ TEST(SingleInstance, ALaterStartBringsTheFirstToTheFront) {
   EXPECT_TRUE(elsewhere.claim()) << "another settings folder is another program";
 }
 
+TEST(SingleInstance, AStartWhileTheFirstIsComingUpWaitsForItsWindow) {
+  QTemporaryDir folder;
+  SingleInstance first(folder.path());
+  ASSERT_TRUE(first.claim());
+  QSignalSpy fronts(&first, &SingleInstance::frontRequested);
+  // The second start asks while the first has not answered yet.
+  std::atomic<int> secondClaimed = -1;
+  std::thread second([&] { secondClaimed = SingleInstance(folder.path()).claim() ? 1 : 0; });
+  QTest::qWait(400);
+  EXPECT_EQ(secondClaimed, -1) << "the second start may not go ahead on its own";
+  first.answerLaterStarts();
+  EXPECT_TRUE(fronts.wait(3000));
+  second.join();
+  EXPECT_EQ(secondClaimed, 0);
+  EXPECT_EQ(fronts.count(), 1);
+}
+
 TEST(SingleInstance, TakesOverFromAProgramThatWasKilled) {
   QTemporaryDir folder;
   {
@@ -67,6 +87,10 @@ TEST(SingleInstance, TakesOverFromAProgramThatWasKilled) {
   }
   SingleInstance next(folder.path());
   EXPECT_TRUE(next.claim()) << "a program that ended leaves the folder free";
+  next.answerLaterStarts();
+  QSignalSpy fronts(&next, &SingleInstance::frontRequested);
+  EXPECT_FALSE(SingleInstance(folder.path()).claim()) << "the one that took over answers";
+  EXPECT_TRUE(fronts.wait(3000));
 
   // A lock left behind by a process that no longer runs.
   QTemporaryDir killedFolder;
