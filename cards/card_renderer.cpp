@@ -26,12 +26,6 @@ constexpr int GhostSpacing = 32;
 constexpr TColor GlyphRed = 0x0000D0;  // the red of the glyph strips
 constexpr int GapCardSuit = 17;  // gapCard shows the shuffle picture
 
-// The large pictures are decoded for each rendering and dropped again: they
-// would otherwise stay in memory for nothing between renderings.
-QImage sizedPicture(const char* name, bool large) {
-  return large ? loadPicture(std::string(name) + "Large") : picture(name);
-}
-
 bool isRealCard(const Card& card) { return card.rank >= 0 && card.rank <= 12 && card.suit >= 0 && card.suit <= 3; }
 
 }  // namespace
@@ -63,7 +57,17 @@ const char* backName(int backCode) {
 
 const QImage& CardRenderer::designPicture(int backCode) { return picture(backName(backCode)); }
 
-QImage CardRenderer::largeDesignPicture(int backCode) { return sizedPicture(backName(backCode), true); }
+QImage CardRenderer::largeDesignPicture(int backCode) { return loadPicture(std::string(backName(backCode)) + "Large"); }
+
+const QImage& CardRenderer::art(const char* name) const {
+  if (!large_) return picture(name);
+  // Large pictures are decoded when large cards first need them and kept
+  // while the cards stay large, so a live resize decodes each one once;
+  // small cards drop them again.
+  for (const auto& [known, image] : largeArt_)
+    if (known == name) return image;
+  return largeArt_.emplace_back(name, loadPicture(std::string(name) + "Large")).second;
+}
 
 void CardRenderer::prepare(int width, int height, int backCode) {
   if (prepared_ && width == requestedWidth_ && height == requestedHeight_) return;
@@ -75,6 +79,7 @@ void CardRenderer::prepare(int width, int height, int backCode) {
   height_ = std::max(height, MinHeight);
   cardRect_ = {0, 0, width_, height_};
   large_ = width_ > LargestDesignWidth;
+  if (!large_) largeArt_.clear();
   glyphScale_ = std::min(double(width_) / LargestDesignWidth, double(height_) / LargestDesignHeight);
   // The corners come from the outline every face starts with; the black
   // shape under a face needs them before any face is rendered.
@@ -99,9 +104,7 @@ void CardRenderer::setBack(int backCode) {
   current_[BackSlot] = false;
 }
 
-QImage CardRenderer::backPicture(int backCode) const {
-  return large_ ? largeDesignPicture(backCode) : designPicture(backCode);
-}
+const QImage& CardRenderer::backPicture(int backCode) const { return art(backName(backCode)); }
 
 Bitmap* CardRenderer::slot(int i) {
   if (i < 0 || i >= SlotCount || !prepared_) return nullptr;
@@ -235,7 +238,7 @@ void CardRenderer::drawPicture(Canvas& canvas, const FaceEntry& entry) const {
   // Inside the frame's black outline.
   frame = {frame.left + 1, frame.top + 1, frame.right - 1, frame.bottom - 1};
   canvas.copyMode = CopyMode::SrcCopy;
-  canvas.stretchDraw(frame, sizedPicture(name, large_));
+  canvas.stretchDraw(frame, art(name));
 }
 
 void CardRenderer::paintAt(Canvas& canvas, int x, int y, int kind) {

@@ -1,5 +1,8 @@
 #pragma once
+#include <QImage>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "cards/face_layout.h"
 #include "platform/bitmap.h"
@@ -68,7 +71,9 @@ class CardRenderer {
   void renderRecord(Bitmap& bitmap, const FaceRecord& record);
   void renderPicture(Bitmap& bitmap, const QImage& picture) const;
   // A back design or the shuffle picture, large for large cards.
-  QImage backPicture(int backCode) const;
+  const QImage& backPicture(int backCode) const;
+  // A picture of the artwork by name, in its large form for large cards.
+  const QImage& art(const char* name) const;
   void drawGlyph(Canvas& canvas, const FaceElement& glyph, const FaceEntry& entry);
   void drawGlyphOutline(Canvas& canvas, const FaceEntry& entry) const;
   void drawOutline(Canvas& canvas, const FaceElement& element);
@@ -89,5 +94,7 @@ class CardRenderer {
   int backCode_ = FirstBackCode;
   int stripClass_ = -1;  // the size class strip_ holds
   std::unique_ptr<Bitmap> bitmaps_[SlotCount];
+  // The large pictures decoded so far by name, while the cards are large.
+  mutable std::vector<std::pair<const char*, QImage>> largeArt_;
   bool current_[SlotCount] = {};  // the bitmap shows its slot at the current size
 };

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <cmath>
+#include <utility>
 
 #include "cards/card_renderer.h"
 #include "platform/bitmap.h"
@@ -130,3 +131,24 @@ TEST(LargeFacesTest, LargeBackIsNotTheDesignBackStretched) {
 }
 
 }  // namespace
+
+// A renderer that went through other sizes (a live resize, small and large)
+// draws every picture exactly as a fresh one at the final size: the large art
+// it keeps between sizes is the art of that picture.
+TEST(LargeFacesTest, ResizingThroughOtherSizesDrawsAsAFreshRenderer) {
+  CardRenderer resized;
+  for (const auto& [w, h] : {std::pair{142, 183}, std::pair{71, 96}, std::pair{180, 200}, std::pair{213, 231}}) {
+    resized.prepare(w, h, 57);
+    for (int i = 0; i < CardRenderer::SlotCount; ++i) resized.slot(i);
+  }
+  CardRenderer fresh;
+  fresh.prepare(213, 231, 57);
+  for (int i = 0; i < CardRenderer::SlotCount; ++i) {
+    const Bitmap* a = resized.slot(i);
+    const Bitmap* b = fresh.slot(i);
+    ASSERT_EQ(a == nullptr, b == nullptr) << i;
+    if (a) {
+      EXPECT_TRUE(a->image() == b->image()) << "slot " << i;
+    }
+  }
+}
