@@ -275,6 +275,11 @@ void TSolvaneForm::requestFrame() {
 
 void TSolvaneForm::FrameTimerTimer() {
   if (cardTable && cardTable->dragImageBehind()) cardTable->drawDragImage(window_.canvas());
+  // A late frame shows the card where it is due now; the ticks alone decide
+  // when it lands.
+  if (smoothFlights && cardTable && cardTable->animating && sinceTick_.isValid())
+    cardTable->animator->drawBetweenTicks(window_.canvas(), static_cast<double>(sinceTick_.nsecsElapsed()) /
+                                                                (1e6 * static_cast<double>(Timer->interval())));
   if (!window_.damaged()) {
     FrameTimer->stop();
     return;
@@ -352,6 +357,7 @@ void TSolvaneForm::FormKeyDown(int key) {
 }
 
 void TSolvaneForm::TimerTimer() {
+  sinceTick_.start();
   if (cardTable && cardTable->animating) cardTable->animator->tick(windowCanvas());
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <functional>
 #include <memory>
@@ -87,6 +88,10 @@ class TSolvaneForm : public QMainWindow, public Window {
   // The table view tells the form it has painted.
   void tablePainted();
 
+  // Off: a flying card is drawn only at its timer's ticks, not at every
+  // display frame in between.
+  bool smoothFlights = true;
+
   std::vector<QAction*> GameMenuItems;
   QAction* AutoMoveMItm = nullptr;
   QAction* HighlightMItm = nullptr;
@@ -114,6 +119,7 @@ class TSolvaneForm : public QMainWindow, public Window {
   // Repaints at most once per display frame while drawings keep coming.
   QTimer* FrameTimer = nullptr;
   int frameInterval_ = 16;
+  QElapsedTimer sinceTick_;  // since the flight timer last moved the flights on
   WindowPicture window_;
   Bitmap shown_;
   bool firstShow_ = true;

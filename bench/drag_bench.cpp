@@ -1,9 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "allocation_count.h"
 #include "cards/card.h"
 #include "cards/card_sizes.h"
 #include "cards/pile.h"
@@ -11,20 +8,6 @@
 #include "engine/card_table.h"
 #include "engine/move.h"
 #include "platform/headless_window.h"
-
-// Every allocation of the benchmark program is counted, so that a drag step
-// can show it allocates nothing.
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -66,7 +49,7 @@ void dragMove(benchmark::State& state) {
   long long touched = 0;
   window.front.canvas().onChange = [&](const TRect& r) { touched += static_cast<long long>(r.width()) * r.height(); };
   int x = 300, y = 200, dx = 7, dy = 5;
-  const long long allocatedBefore = allocations.load();
+  const long long allocatedBefore = allocationCount();
   for (auto _ : state) {
     x += dx;
     y += dy;
@@ -75,7 +58,7 @@ void dragMove(benchmark::State& state) {
     table.dragTo(x, y);
   }
   const double moves = static_cast<double>(state.iterations());
-  state.counters["allocs/move"] = static_cast<double>(allocations.load() - allocatedBefore) / moves;
+  state.counters["allocs/move"] = static_cast<double>(allocationCount() - allocatedBefore) / moves;
   state.counters["pixels/move"] = static_cast<double>(touched) / moves;
   state.counters["image pixels"] = static_cast<double>(table.cardWidth) * drag->extent;
 
@@ -111,7 +94,7 @@ void dragOverTarget(benchmark::State& state) {
   long long touched = 0;
   window.front.canvas().onChange = [&](const TRect& r) { touched += static_cast<long long>(r.width()) * r.height(); };
   int step = 0;
-  const long long allocatedBefore = allocations.load();
+  const long long allocatedBefore = allocationCount();
   for (auto _ : state) {
     const int phase = step++ % 16;
     const int wiggle = (phase < 8 ? phase : 16 - phase) * 5;
@@ -119,7 +102,7 @@ void dragOverTarget(benchmark::State& state) {
     table.dragTo(800 + wiggle + away, 400 + wiggle / 2);
   }
   const double moves = static_cast<double>(state.iterations());
-  state.counters["allocs/move"] = static_cast<double>(allocations.load() - allocatedBefore) / moves;
+  state.counters["allocs/move"] = static_cast<double>(allocationCount() - allocatedBefore) / moves;
   state.counters["pixels/move"] = static_cast<double>(touched) / moves;
 
   table.drag = nullptr;

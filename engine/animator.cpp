@@ -1,6 +1,7 @@
 #include "engine/animator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "cards/card.h"
@@ -35,6 +36,23 @@ void drawFlyingCard(Canvas& window, const Canvas& table, const Move& s, int w, i
   window.copyRect(bandRect(s.restoreA), table, bandRect(s.restoreA));
   window.copyRect(bandRect(s.restoreB), table, bandRect(s.restoreB));
   window.copyMode = mode;
+}
+
+// The card at (x, y), then what it uncovered since the window last showed it,
+// from the table picture.
+void showFlyingCardAt(Canvas& window, const Canvas& table, Flight& f, int x, int y, int w, int h) {
+  const Move& s = *f.sprite;
+  if (!s.image) return;
+  const TRect now = rectXYWH(x, y, w, h);
+  const UncoveredBands bands = uncoveredBands(rectXYWH(f.shownX, f.shownY, w, h), now);
+  const CopyMode mode = window.copyMode;
+  window.copyMode = CopyMode::SrcCopy;
+  window.copyRect(now, s.image->canvas(), {0, 0, w, h});
+  window.copyRect(bands.side, table, bands.side);
+  window.copyRect(bands.across, table, bands.across);
+  window.copyMode = mode;
+  f.shownX = x;
+  f.shownY = y;
 }
 
 }  // namespace
@@ -137,6 +155,8 @@ void Animator::lift(Canvas& window, Flight& f) {
   f.source->draw(table, true);
   f.source->refreshArea(window, table, 1);
   drawFlyingCard(window, table, s, w, h);
+  f.shownX = sx;
+  f.shownY = sy;
 }
 
 void Animator::advance(Canvas& window, Flight& f) {
@@ -151,7 +171,28 @@ void Animator::advance(Canvas& window, Flight& f) {
   s.restoreB.x += s.stepX;
   s.restoreB.y += s.stepY;
   s.image = faceImage(f.card);
-  drawFlyingCard(window, cardTable->backBuffer.canvas(), s, cardTable->cardWidth, cardTable->cardHeight);
+  const Canvas& table = cardTable->backBuffer.canvas();
+  const int w = cardTable->cardWidth, h = cardTable->cardHeight;
+  drawFlyingCard(window, table, s, w, h);
+  // Shown in between since the last tick: give back what that left too.
+  if (f.shownX != s.prevX || f.shownY != s.prevY) showFlyingCardAt(window, table, f, s.x, s.y, w, h);
+  f.shownX = s.x;
+  f.shownY = s.y;
+}
+
+void Animator::drawBetweenTicks(Canvas& window, double fraction) {
+  if (queued == 0 || !cardTable) return;
+  Flight& f = *ring[head];
+  if (f.pending || !f.card) return;
+  Move& s = *f.sprite;
+  const int nextX = f.stepsLeft > 0 ? s.x + s.stepX : f.destX;
+  const int nextY = f.stepsLeft > 0 ? s.y + s.stepY : f.destY;
+  const double along = std::clamp(fraction, 0.0, 1.0);
+  const int x = s.x + static_cast<int>(std::lround((nextX - s.x) * along));
+  const int y = s.y + static_cast<int>(std::lround((nextY - s.y) * along));
+  if (x == f.shownX && y == f.shownY) return;
+  s.image = faceImage(f.card);
+  showFlyingCardAt(window, cardTable->backBuffer.canvas(), f, x, y, cardTable->cardWidth, cardTable->cardHeight);
 }
 
 void Animator::land(Canvas& window, Flight& f) {
@@ -159,8 +200,8 @@ void Animator::land(Canvas& window, Flight& f) {
     // The last step's bands are already restored; drawn as a drag image the
     // card also gives back what the final correction to its place uncovered.
     Move& s = *f.sprite;
-    s.prevX = s.x;
-    s.prevY = s.y;
+    s.prevX = f.shownX;
+    s.prevY = f.shownY;
     s.x = f.destX;
     s.y = f.destY;
     s.image = faceImage(f.card);

@@ -14,6 +14,7 @@ struct Flight {
   Move* sprite = nullptr;  // the MoveCards step it plays; owned by the history
   int destX = 0, destY = 0;
   int stepsLeft = 0;
+  int shownX = 0, shownY = 0;  // where the window shows the card now
 };
 
 // The queue of card flights the timer plays, one at a time. The rules have
@@ -30,6 +31,10 @@ class Animator {
   Move* enqueueChain(Canvas& canvas, Move* chain);
   void enqueueStep(Canvas& canvas, Move* step);
   void tick(Canvas& canvas);
+  // Shows the card in the air `fraction` (0..1) of the way from its place at
+  // the last tick to its place at the next one. Only the ticks move a flight
+  // on; this changes nothing but the window.
+  void drawBetweenTicks(Canvas& window, double fraction);
   void dequeue(Canvas& canvas);
   void clear();
 
