@@ -12,7 +12,7 @@
 #include "engine/move.h"
 #include "platform/window.h"
 
-CardTable* cardTable = nullptr;
+thread_local CardTable* cardTable = nullptr;
 
 CardTable::CardTable(int packs, int capacity)
     : pileCapacity(std::min(capacity, MaxPiles)), deckCount(packs) {
