@@ -2,11 +2,13 @@
 #include <exception>
 #include <memory>
 
+#include "app/command_line.h"
 #include "app/main_form.h"
 #include "dialogs/dialog_set.h"
 #include "platform/application.h"
 
 int main(int argc, char** argv) {
+  if (const auto status = runCommandLine(argc, argv)) return *status;
   try {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Solvane"));
