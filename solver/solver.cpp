@@ -1,6 +1,7 @@
 #include "solver/solver.h"
 
 #include <algorithm>
+#include <queue>
 #include <unordered_set>
 
 #include "cards/pile.h"
@@ -13,9 +14,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// What a remembered position and a frame's child cost, roughly, in bytes.
+// What a remembered position and a stored one cost, roughly, in bytes.
 constexpr std::size_t SeenEntryBytes = 48;
-constexpr std::size_t ChildBytes = 256;
+constexpr std::size_t NodeBytes = 320;
 
 bool inRange(int i, int first, int last) { return first >= 0 && i >= first && i <= last; }
 
@@ -34,15 +35,17 @@ int promise(const TableState& s, const CardTable& t) {
   return value;
 }
 
-struct Frame {
-  std::vector<PositionMove> children;
-  std::size_t next = 0;
+// One position reached: how, from which, and how promising it looks.
+struct Node {
+  TableState state;
+  std::int32_t parent = -1;
+  Action action;
 };
 
 class Search {
  public:
   Search(CardTable& table, const SolveBudget& budget, const std::atomic<bool>* cancel)
-      : table_(table), pool_(table), budget_(budget), cancel_(cancel), deadline_(Clock::now() + budget.time) {}
+      : table_(table), pool_(table), budget_(budget), cancel_(cancel), started_(Clock::now()) {}
 
   SolveResult run() {
     SolveResult result;
@@ -55,20 +58,49 @@ class Search {
   }
 
  private:
+  // Two ways of looking, each good where the other is weak: first straight
+  // down the most promising line (quick where one good line wins, as in Golf),
+  // then, with what is left of the budget, always on from the most promising
+  // position found so far. Either one that tries every position proves the
+  // deal cannot be won.
   Verdict search(SolveResult& result) {
     const int start = table_.callIsWon();
     if (start == 1) return Verdict::Won;
     if (start != 0) return Verdict::Lost;
-    seen_.insert(TableState::capture(table_).key(table_.gameIndex));
+    const TableState root = TableState::capture(table_);
+    deadline_ = Clock::now() + budget_.time / 2;
+    const Verdict first = depthFirst(root, result);
+    if (first != Verdict::Unknown || cancelled_) return first;
+    seen_.clear();
+    deadline_ = started_ + budget_.time;
+    root.restore(table_, pool_);
+    return bestFirst(root, result);
+  }
+
+  Verdict depthFirst(const TableState& root, SolveResult& result) {
+    struct Frame {
+      std::vector<PositionMove> children;
+      std::size_t next = 0;
+    };
+    auto expand = [this] {
+      Frame f;
+      f.children = listMoves(table_, pool_);
+      std::stable_sort(f.children.begin(), f.children.end(), [this](const PositionMove& a, const PositionMove& b) {
+        return promise(a.after, table_) > promise(b.after, table_);
+      });
+      frameBytes_ += f.children.size() * NodeBytes;
+      return f;
+    };
+    seen_.insert(root.key(table_.gameIndex));
     std::vector<Frame> stack;
     stack.push_back(expand());
     std::vector<Action> path;
     while (!stack.empty()) {
       Frame& top = stack.back();
       if (top.next == top.children.size()) {
+        frameBytes_ -= top.children.size() * NodeBytes;
         stack.pop_back();
         if (!path.empty()) path.pop_back();
-        childBytes_ -= top.children.size() * ChildBytes;
         continue;
       }
       PositionMove& child = top.children[top.next++];
@@ -87,25 +119,47 @@ class Search {
     return Verdict::Lost;
   }
 
-  // The position's moves, the most promising last-tried first.
-  Frame expand() {
-    Frame f;
-    f.children = listMoves(table_, pool_);
-    std::vector<std::pair<int, std::size_t>> order;
-    order.reserve(f.children.size());
-    for (std::size_t i = 0; i < f.children.size(); ++i) order.emplace_back(-promise(f.children[i].after, table_), i);
-    std::stable_sort(order.begin(), order.end());
-    std::vector<PositionMove> sorted;
-    sorted.reserve(f.children.size());
-    for (const auto& [value, i] : order) sorted.push_back(std::move(f.children[i]));
-    f.children = std::move(sorted);
-    childBytes_ += f.children.size() * ChildBytes;
-    return f;
+  Verdict bestFirst(const TableState& root, SolveResult& result) {
+    seen_.insert(root.key(table_.gameIndex));
+    add({root, -1, {}});
+    while (!open_.empty()) {
+      if (overBudget()) return Verdict::Unknown;
+      const std::int32_t from = open_.top().second;
+      open_.pop();
+      ++positions_;
+      nodes_[static_cast<size_t>(from)].state.restore(table_, pool_);
+      for (PositionMove& m : listMoves(table_, pool_)) {
+        if (m.outcome != 0 && m.outcome != 1) continue;
+        if (!seen_.insert(m.after.key(table_.gameIndex)).second) continue;
+        if (m.outcome == 1) {
+          result.moves = pathTo(from);
+          result.moves.push_back(m.action);
+          return Verdict::Won;
+        }
+        add({std::move(m.after), from, m.action});
+      }
+    }
+    return Verdict::Lost;
+  }
+
+  void add(Node node) {
+    const int value = promise(node.state, table_);
+    nodes_.push_back(std::move(node));
+    const auto index = static_cast<std::int32_t>(nodes_.size() - 1);
+    open_.emplace(static_cast<std::int64_t>(value) * (std::int64_t{1} << 32) + index, index);
+  }
+
+  std::vector<Action> pathTo(std::int32_t node) const {
+    std::vector<Action> path;
+    for (; node > 0; node = nodes_[static_cast<size_t>(node)].parent)
+      path.push_back(nodes_[static_cast<size_t>(node)].action);
+    std::reverse(path.begin(), path.end());
+    return path;
   }
 
   bool overBudget() {
     if (cancel_ && cancel_->load(std::memory_order_relaxed)) return cancelled_ = true;
-    if (seen_.size() * SeenEntryBytes + childBytes_ > budget_.memoryBytes) return true;
+    if ((seen_.size() * SeenEntryBytes + nodes_.size() * NodeBytes + frameBytes_) > budget_.memoryBytes) return true;
     return Clock::now() >= deadline_;
   }
 
@@ -113,9 +167,11 @@ class Search {
   CardPool pool_;
   SolveBudget budget_;
   const std::atomic<bool>* cancel_;
-  Clock::time_point deadline_;
+  Clock::time_point started_, deadline_;
+  std::size_t frameBytes_ = 0;
   std::unordered_set<std::uint64_t> seen_;
-  std::size_t childBytes_ = 0;
+  std::vector<Node> nodes_;
+  std::priority_queue<std::pair<std::int64_t, std::int32_t>> open_;
   std::int64_t positions_ = 0;
   bool cancelled_ = false;
 };

@@ -32,7 +32,7 @@ struct SolveResult {
 const char* verdictText(Verdict verdict);
 
 // Searches from a position written by writeSnapshot for a way to win it,
-// depth first over the moves of each position, best-looking first, never
+// best first (the most promising position reached so goes on first), never
 // visiting a position twice (positions with interchangeable piles swapped
 // count as one). Works on a table of its own on the calling thread, so it
 // can run on any thread; shares nothing with any other table. `autoMove` is
