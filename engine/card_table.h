@@ -102,6 +102,7 @@ class CardTable {
   int gameIndex = -1;
   int backDesign = 55;
   bool autoMoveOn = true;
+  bool winnableOnly = false;  // New Game deals on until the solver proves a deal winnable
   GameCallbacks callbacks;
   Deck* oneDeck = nullptr;
   Deck* twoDecks = nullptr;

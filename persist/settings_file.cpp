@@ -56,6 +56,7 @@ std::string settingsText() {
   addOption(out, "AutoMove=", t.autoMoveOn ? 1 : 0);
   addOption(out, "Ask4Name=", t.askName ? 1 : 0);
   addOption(out, "CurrPlyr=", t.player);
+  addOption(out, "WinnableOnly=", t.winnableOnly ? 1 : 0);
   addSection(out, "Window");
   addOption(out, "xpos=", t.windowLeft);
   addOption(out, "ypos=", t.windowTop);

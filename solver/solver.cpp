@@ -20,8 +20,8 @@ constexpr std::size_t NodeBytes = 320;
 
 bool inRange(int i, int first, int last) { return first >= 0 && i >= first && i <= last; }
 
-// How promising a position looks: cards gone home, cards face up, piles
-// emptied for the player's use, and the game's own score.
+}  // namespace
+
 int promise(const TableState& s, const CardTable& t) {
   int value = 10 * s.score();
   for (int i = 0; i < s.pileCount(); ++i) {
@@ -34,6 +34,8 @@ int promise(const TableState& s, const CardTable& t) {
   }
   return value;
 }
+
+namespace {
 
 // One position reached: how, from which, and how promising it looks.
 struct Node {

@@ -28,6 +28,10 @@ struct SolveResult {
   bool cancelled = false;
 };
 
+// How promising a position of the table's game looks: cards gone home, cards
+// face up, piles emptied for the player's use and the game's own score.
+int promise(const TableState& state, const CardTable& table);
+
 // The verdict as the window and the command line word it.
 const char* verdictText(Verdict verdict);
 
