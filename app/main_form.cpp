@@ -11,6 +11,11 @@
 #include <QTimer>
 #include <QWidgetAction>
 
+#include <ctime>
+
+#include "app/deal_number_prompt.h"
+#include "app/desktop_keys.h"
+#include "app/game_keeper.h"
 #include "app/game_menu.h"
 #include "app/game_menu_panel.h"
 #include "app/help_window.h"
@@ -36,7 +41,9 @@ namespace {
 constexpr int MenuAllowance = 41;  // outer height the engine counts above the table area
 }
 
-TSolvaneForm::TSolvaneForm(QWidget* parent) : QMainWindow(parent) {
+TSolvaneForm::TSolvaneForm(QWidget* parent) : TSolvaneForm(StartRequest{}, parent) {}
+
+TSolvaneForm::TSolvaneForm(const StartRequest& start, QWidget* parent) : QMainWindow(parent), start_(start) {
   SolvaneForm = this;
   setObjectName(QStringLiteral("SolvaneForm"));
   setWindowTitle(QStringLiteral("Solvane"));
@@ -47,6 +54,7 @@ TSolvaneForm::TSolvaneForm(QWidget* parent) : QMainWindow(parent) {
     if (!painting_) view_->update(r.left, r.top, r.width(), r.height());
   };
   buildMenu();
+  addDesktopKeys(*this);
   Timer = new QTimer(this);
   Timer->setObjectName(QStringLiteral("Timer"));
   Timer->setInterval(50);
@@ -84,6 +92,7 @@ void TSolvaneForm::buildMenu() {
   game->setObjectName(QStringLiteral("GameMItm"));
   addItem(game, "NewMItm", "&New Game", &TSolvaneForm::NewMItmClick, Qt::Key_N);
   addItem(game, "RestartMItm", "&Restart Game", &TSolvaneForm::RestartMItmClick, Qt::Key_R);
+  addItem(game, "DealNumberMItm", "&Deal Number...", &TSolvaneForm::DealNumberMItmClick);
   addItem(game, "QuitMItm", "&Quit", &TSolvaneForm::QuitMItmClick);
 
   QMenu* select = bar->addMenu(QStringLiteral("&Select Game"));
@@ -112,6 +121,8 @@ void TSolvaneForm::buildMenu() {
   addItem(stats, "AllStatsMItm", "For All Games", &TSolvaneForm::AllStatsMItmClick);
   AutoMoveMItm = addItem(options, "AutoMoveMItm", "AutoMove Cards", &TSolvaneForm::AutoMoveMItmClick);
   AutoMoveMItm->setCheckable(true);
+  ResumeMItm = addItem(options, "ResumeMItm", "&Resume Game at Start", &TSolvaneForm::ResumeMItmClick);
+  ResumeMItm->setCheckable(true);
   addItem(options, "DesignMItm", "&Card Design", &TSolvaneForm::DesignMItmClick);
   addItem(options, "SetNameMItm", "Set Player's Name", &TSolvaneForm::SetNameMItmClick);
 
@@ -147,11 +158,14 @@ void TSolvaneForm::FormCreate() {
   view_->setAttribute(Qt::WA_OpaquePaintEvent);
   view_->setMinimumSize(50, 100 - MenuAllowance);
 
-  cardTable = new CardTable(1, 64);
+  const auto clock = start_.clockSecond.value_or(static_cast<std::uint32_t>(std::time(nullptr)));
+  const std::uint32_t startSecond = start_.deal.value_or(clock);
+  cardTable = new CardTable(1, 64, startSecond);
   cardTable->tableWidth = Width();
   cardTable->tableHeight = Height();
   statsStore = new StatsStore;
 
+  removeStaleSaves();
   int left = 0, top = 0, width = 640, height = 480;
   readWindowGeometry(left, top, width, height);
   setBounds(left, top, width, height);
@@ -162,17 +176,26 @@ void TSolvaneForm::FormCreate() {
     writeFirstRunSettings();
     readSettings();
   }
+  if (const SettingsFiles files = settingsFiles(); files.keptUnreadable)
+    app::messageBox("Couldn't read the INI file " + settingsFilePath() +
+                        ". It is kept as it is; the settings are saved to " + files.write + " instead.",
+                    "Solvane Error", app::MbIconExclamation);
+  if (start_.game) cardTable->selectGame(*start_.game);
+  keeper_ = std::make_unique<GameKeeper>();
 
   emptyCard = new Card(EmptyCardRank, EmptyCardRank);
   gapCard = new Card(GapCardRank, GapCardRank);
+  const bool resumed = keeper_->resume(start_, startSecond);
 
   AutoMoveMItm->setChecked(cardTable->autoMoveOn);
+  ResumeMItm->setChecked(cardTable->resumeAtStart);
   if (cardTable->gameIndex >= 0) GameMenuItems[static_cast<size_t>(cardTable->gameIndex)]->setChecked(true);
 
   cardTable->relayout(Width(), Height());
-  cardTable->newDeal();
+  if (!resumed) cardTable->newDeal();
   cardTable->refresh();
-  countPlayed();
+  if (!resumed) countPlayed();  // a resumed game was counted when it was dealt
+  keeper_->watch();
 }
 
 void TSolvaneForm::FormShow() {
@@ -216,6 +239,7 @@ void TSolvaneForm::FormDestroy() {
   if (destroyed_) return;
   destroyed_ = true;
   if (!cardTable) return;
+  keeper_->finish();
   uncountUntouched();
   cardTable->windowLeft = Left();
   cardTable->windowTop = Top();
@@ -295,6 +319,18 @@ void TSolvaneForm::RestartMItmClick() {
   countPlayed();
 }
 
+void TSolvaneForm::DealNumberMItmClick() {
+  if (!cardTable || cardTable->animating) return;
+  const auto number = askDealNumber(this, cardTable->gameName);
+  if (!number || !cardTable || cardTable->animating) return;
+  uncountUntouched();
+  cardTable->numberDecks(*number);
+  cardTable->newDeal();
+  cardTable->refresh();
+  countPlayed();
+  cardTable->checkEnd(windowCanvas());
+}
+
 void TSolvaneForm::QuitMItmClick() { app::terminate(); }
 
 void TSolvaneForm::SelectMItmClick(QAction* item) {
@@ -321,6 +357,12 @@ void TSolvaneForm::AutoMoveMItmClick() {
   if (!cardTable) return;
   cardTable->autoMoveOn = !cardTable->autoMoveOn;
   AutoMoveMItm->setChecked(cardTable->autoMoveOn);
+}
+
+void TSolvaneForm::ResumeMItmClick() {
+  if (!cardTable) return;
+  cardTable->resumeAtStart = !cardTable->resumeAtStart;
+  ResumeMItm->setChecked(cardTable->resumeAtStart);
 }
 
 void TSolvaneForm::ThisStatsMItmClick() {
@@ -357,7 +399,9 @@ void TSolvaneForm::invalidate() {
   view_->update();
 }
 
-void TSolvaneForm::setCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
+void TSolvaneForm::setCaption(const std::string& caption) {
+  setWindowTitle(tableCaption(caption, cardTable ? cardTable->dealNumber() : std::nullopt));
+}
 
 void TSolvaneForm::setTimerEnabled(bool on) {
   if (on) Timer->start();

@@ -3,10 +3,12 @@
 #include <memory>
 #include <vector>
 
+#include "app/command_line.h"
 #include "app/shift_state.h"
 #include "platform/bitmap.h"
 #include "platform/window.h"
 
+class GameKeeper;
 class QAction;
 class QMenu;
 class QTimer;
@@ -17,6 +19,7 @@ class TSolvaneForm : public QMainWindow, public Window {
   Q_OBJECT
  public:
   explicit TSolvaneForm(QWidget* parent = nullptr);
+  explicit TSolvaneForm(const StartRequest& start, QWidget* parent = nullptr);
   ~TSolvaneForm() override;
 
   // The window's outer size as the table engine counts it: the table area is
@@ -42,6 +45,7 @@ class TSolvaneForm : public QMainWindow, public Window {
   // Menu commands.
   void NewMItmClick();
   void RestartMItmClick();
+  void DealNumberMItmClick();
   void QuitMItmClick();
   void SelectMItmClick(QAction* item);
   void UndoMItmClick();
@@ -49,6 +53,7 @@ class TSolvaneForm : public QMainWindow, public Window {
   void ThisStatsMItmClick();
   void AllStatsMItmClick();
   void AutoMoveMItmClick();
+  void ResumeMItmClick();
   void DesignMItmClick();
   void SetNameMItmClick();
   void ContentsMItmClick();
@@ -72,6 +77,7 @@ class TSolvaneForm : public QMainWindow, public Window {
 
   std::vector<QAction*> GameMenuItems;
   QAction* AutoMoveMItm = nullptr;
+  QAction* ResumeMItm = nullptr;
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -85,6 +91,8 @@ class TSolvaneForm : public QMainWindow, public Window {
                    int shortcutKey = 0);
   void resizeFront();
 
+  StartRequest start_;
+  std::unique_ptr<GameKeeper> keeper_;
   TableView* view_ = nullptr;
   QTimer* Timer = nullptr;
   Bitmap front_;

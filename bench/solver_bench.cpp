@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/card_table.h"
 #include "engine/position_snapshot.h"
 #include "games/game_def.h"
-#include "solver/deal_number.h"
 #include "solver/own_table.h"
 #include "solver/solver.h"
 
@@ -19,7 +19,8 @@ void solverPositions(benchmark::State& state, const char* game) {
   std::vector<std::string> deals;
   for (std::uint32_t n = 1; n <= 4; ++n) {
     OwnTable own(index);
-    dealNumber(own.table(), n);
+    own.table().numberDecks(n);
+    own.table().newDeal();
     deals.push_back(writeSnapshot(own.table()));
   }
   SolveBudget budget;

@@ -1,7 +1,10 @@
 #include "cards/deck.h"
 
+#include <algorithm>
 #include <ctime>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "cards/card.h"
 #include "cards/random.h"
@@ -18,8 +21,23 @@ void Deck::build(int packs, std::optional<std::uint32_t> seed) {
   for (int pack = 0; pack < packs; ++pack)
     for (int rank = 0; rank < 13; ++rank)
       for (int suit = 0; suit < 4; ++suit) cards_[static_cast<size_t>(i++)] = new Card(rank, suit);
-  seedRandom(seed ? *seed : static_cast<std::uint32_t>(std::time(nullptr)));
+  dealNumbered(seed ? *seed : static_cast<std::uint32_t>(std::time(nullptr)));
+}
+
+void Deck::dealNumbered(std::uint32_t number) {
+  if (packs_ <= 0) return;
+  // Back to construction order: pack after pack, Aces to Kings, clubs to
+  // spades. Copies of a card in two packs are alike, so which object takes
+  // which of their places does not matter.
+  std::vector<Card*> sorted(cards_.begin(), cards_.begin() + size_);
+  std::stable_sort(sorted.begin(), sorted.end(), [](const Card* a, const Card* b) {
+    return std::tie(a->rank, a->suit) < std::tie(b->rank, b->suit);
+  });
+  for (int i = 0; i < size_; ++i)
+    cards_[static_cast<size_t>((i % packs_) * 52 + i / packs_)] = sorted[static_cast<size_t>(i)];
+  seedRandom(number);
   shuffle();
+  number_ = number;
 }
 
 Deck::~Deck() {
@@ -31,6 +49,7 @@ void Deck::clearEntries() {
 }
 
 void Deck::shuffle() {
+  number_.reset();
   int remaining = size_;
   for (int i = 0; i < size_; ++i) {
     const int r = nextRandom();

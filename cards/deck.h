@@ -17,7 +17,15 @@ class Deck {
   Deck(const Deck&) = delete;
   Deck& operator=(const Deck&) = delete;
 
+  // A fresh order from the generator; the deck no longer has a deal number.
   void shuffle();
+  // Deal `number`: the order the deck gets when it is built while the clock
+  // reads `number` seconds (construction order, seeded, shuffled once).
+  void dealNumbered(std::uint32_t number);
+  // The number of the deal the deck's order belongs to, if it has one.
+  std::optional<std::uint32_t> number() const { return number_; }
+  // For an order laid down from a saved game, whose number the save kept.
+  void setNumber(std::optional<std::uint32_t> number) { number_ = number; }
   Card* deckFirst();
   Card* deckNext();
 
@@ -39,4 +47,5 @@ class Deck {
   std::vector<Card*> cards_;
   int next_ = 0;
   int size_ = 0;
+  std::optional<std::uint32_t> number_;
 };

@@ -43,8 +43,8 @@ int FanPile::renderCards(Bitmap& bitmap, int px, int py, int& outX, int& outY, i
   const TRect r = area(from, to);
   // Green under the cards, so their rounded corners show the table.
   sizeStrip(bitmap, r);
-  const int dx = isHorizontal() ? spread : 0;
-  const int dy = isHorizontal() ? 0 : spread;
+  const int dx = isHorizontal() ? fanStep() : 0;
+  const int dy = isHorizontal() ? 0 : fanStep();
   for (int i = from; i <= to; ++i) {
     if (i >= 0 && i < count) paintCardAt(bitmap.canvas(), cards[i], 0, px, py);
     px += dx;
@@ -64,8 +64,9 @@ Card* FanPile::cardAtTopFar(int px, int py) {
   const int nearEdge = horizontal ? r.left : r.top;
   const int farEdge = horizontal ? r.right : r.bottom;
   const int cardLength = horizontal ? cardW() : cardH();
-  if (p >= farEdge - cardLength || spread <= 0) return cards[count - 1];
-  const int i = (p - nearEdge) / spread;
+  const int step = fanStep();
+  if (p >= farEdge - cardLength || step <= 0) return cards[count - 1];
+  const int i = (p - nearEdge) / step;
   return i >= 0 && i < count ? cards[i] : nullptr;
 }
 

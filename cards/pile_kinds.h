@@ -50,6 +50,8 @@ class FanPile : public Pile {
   // whose top card lies at the near end (the area ends at card farIndex).
   // A point on the outline is outside.
   Card* cardAtTopFar(int px, int py);
+  // The distance between neighbouring cards as they lie now.
+  virtual int fanStep() const { return spread; }
   Card* cardAtTopNear(int px, int py, int farIndex);
   // Copies r from source to the same place of dest; returns 1.
   static int copyToWindow(Canvas& dest, Canvas& source, const TRect& r);
@@ -101,6 +103,8 @@ class RightFanPile : public HorizontalFan {
 };
 
 // The top card at the pile position, older cards trailing to the left.
+// A long trail that would run off the table's left edge is squeezed: its
+// cards share the room between the edge and the pile position evenly.
 class LeftTrailPile : public HorizontalFan {
  public:
   LeftTrailPile(int x, int y);
@@ -110,7 +114,15 @@ class LeftTrailPile : public HorizontalFan {
   void cardTopLeft(int i, int& px, int& py) override;
 
  protected:
-  void repaintDeparted(Canvas& canvas) override { clearFormerTrail(canvas); }
+  int fanStep() const override { return stepFor(count); }
+  void repaintDeparted(Canvas& canvas) override;
+  void drawContents(Canvas& canvas) override;
+
+ private:
+  // The step between n cards: the spread, or less when they would not fit.
+  int stepFor(int n) const;
+  // Left edge of the oldest of n cards.
+  int trailLeft(int n) const;
 };
 
 // Fans to the right but never wider than maxWidth: a long fan keeps its

@@ -1,6 +1,8 @@
 #include "dialogs/all_scr_dlg.h"
 
 #include <QFontMetrics>
+#include <QHeaderView>
+#include <algorithm>
 #include <QPushButton>
 
 #include "dialogs/stats_text.h"
@@ -13,6 +15,7 @@ TAllScrDlg* AllScrDlg = nullptr;
 
 namespace {
 constexpr int PlayerColumnWidth = 90;
+constexpr int GameColumnWidth = 130;
 }
 
 TAllScrDlg::TAllScrDlg(QWidget* parent) : FormDialog(parent, "AllScrDlg", 461, 409) {
@@ -41,9 +44,10 @@ TAllScrDlg::~TAllScrDlg() {
 }
 
 void TAllScrDlg::FormCreate() {
-  AllScrGrid->setColWidth(0, 130);
   for (int g = 0; g < GameCount; ++g)
     AllScrGrid->setCell(0, g + 1, QString::fromUtf8(gameDef(g).gameName));
+  // The longest game names need more than the usual width to show whole.
+  AllScrGrid->setColWidth(0, std::max(GameColumnWidth, AllScrGrid->verticalHeader()->sizeHint().width()));
 }
 
 void TAllScrDlg::FormShow() {

@@ -5,6 +5,7 @@
 #include "dialogs/stats_text.h"
 #include "dialogs/string_grid.h"
 #include "engine/card_table.h"
+#include "persist/player_name.h"
 #include "persist/stats_store.h"
 
 TOneScrDlg* OneScrDlg = nullptr;
@@ -43,7 +44,7 @@ void TOneScrDlg::FormShow() {
   int row = 1;
   for (int p : listedPlayers()) {
     const GameStats& g = statsStore->record(p, game);
-    OneScrGrid->setCell(0, row, QString::fromStdString(statsStore->name(p)));
+    OneScrGrid->setCell(0, row, shownName(statsStore->name(p)));
     OneScrGrid->setCell(1, row, countText(g.won), Qt::AlignRight);
     OneScrGrid->setCell(2, row, countText(g.played), Qt::AlignRight);
     OneScrGrid->setCell(3, row, g.played ? percentText(g.won, g.played) : QStringLiteral("  ----"), Qt::AlignRight);

@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "engine/card_table.h"
+#include "persist/player_name.h"
 #include "persist/stats_store.h"
 
 TWhoAreYouDlg* WhoAreYouDlg = nullptr;
@@ -39,6 +41,9 @@ TWhoAreYouDlg::TWhoAreYouDlg(QWidget* parent) : FormDialog(parent, "WhoAreYouDlg
   NameCombo->setObjectName(QStringLiteral("NameCombo"));
   NameCombo->setEditable(true);
   NameCombo->setInsertPolicy(QComboBox::NoInsert);  // OK adds a new name itself
+  // Names are told apart byte for byte: completing "bob" to "Bob", or a
+  // prefix to the first longer name, would make some names impossible to enter.
+  NameCombo->setCompleter(nullptr);
   NameCombo->lineEdit()->setMaxLength(MaxNameLength);
   NameCombo->view()->setFont(dialogFont());
   NameCombo->setGeometry(36, 116, 145, std::max(21, NameCombo->sizeHint().height()));
@@ -75,12 +80,37 @@ TWhoAreYouDlg::~TWhoAreYouDlg() {
 
 void TWhoAreYouDlg::FormCreate() {
   if (!cardTable || !statsStore) return;
-  for (int i = 0; i < PlayerSlots; ++i)
-    if (!statsStore->name(i).empty()) NameCombo->addItem(QString::fromStdString(statsStore->name(i)));
   const int player = cardTable->player;
+  // A name from the settings file may be longer than a typed one can be; the
+  // field shows it whole so that OK without an edit keeps that player.
+  int longest = MaxNameLength;
+  for (const std::string& name : statsStore->names)
+    longest = std::max(longest, static_cast<int>(shownName(name).size()));
+  NameCombo->lineEdit()->setMaxLength(longest);
+  for (int i = 0; i < PlayerSlots; ++i) {
+    if (statsStore->name(i).empty()) continue;
+    addName(statsStore->name(i));
+    if (i == player) NameCombo->setCurrentIndex(NameCombo->count() - 1);
+  }
   const bool named = player >= 0 && player < PlayerSlots && !statsStore->name(player).empty();
-  NameCombo->setEditText(named ? QString::fromStdString(statsStore->name(player)) : QStringLiteral("Default"));
+  NameCombo->setEditText(named ? shownName(statsStore->name(player)) : QStringLiteral("Default"));
   AskChkBox->setChecked(cardTable->askName);
+}
+
+void TWhoAreYouDlg::addName(const std::string& name) {
+  NameCombo->addItem(shownName(name), QByteArray::fromStdString(name));
+}
+
+std::string TWhoAreYouDlg::chosenName() const {
+  const QString typed = NameCombo->currentText();
+  // A listed name stands for the bytes it was read from; the entry picked
+  // comes first, for two names that look alike.
+  const auto bytesOf = [this](int item) { return NameCombo->itemData(item).toByteArray().toStdString(); };
+  const int picked = NameCombo->currentIndex();
+  if (picked >= 0 && NameCombo->itemText(picked) == typed) return bytesOf(picked);
+  for (int i = 0; i < NameCombo->count(); ++i)
+    if (NameCombo->itemText(i) == typed) return bytesOf(i);
+  return typed.left(MaxNameLength).toStdString();
 }
 
 void TWhoAreYouDlg::AskChkBoxClick() {
@@ -88,18 +118,18 @@ void TWhoAreYouDlg::AskChkBoxClick() {
 }
 
 void TWhoAreYouDlg::OKBtnClick() {
-  const QString typed = NameCombo->currentText().left(MaxNameLength);
+  const std::string name = chosenName();
   // An empty name would make a player the next new name takes over; keep the
   // player as it is instead.
-  if (cardTable && statsStore && !typed.isEmpty()) {
-    const std::string name = typed.toStdString();
+  if (cardTable && statsStore && !name.empty()) {
     uncountPlayed();
     for (int i = 0; i < PlayerSlots; ++i) {
       std::string& slot = statsStore->name(i);
       if (slot.empty()) {
         slot = name;
         cardTable->player = i;
-        NameCombo->addItem(typed);
+        addName(name);
+        NameCombo->setCurrentIndex(NameCombo->count() - 1);
         break;
       }
       if (slot == name) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "dialogs/form_dialog.h"
 
 class QCheckBox;
@@ -27,6 +29,11 @@ class TWhoAreYouDlg : public FormDialog {
   QComboBox* NameCombo = nullptr;
   QCheckBox* AskChkBox = nullptr;
   QPushButton* OKBtn = nullptr;
+
+ private:
+  void addName(const std::string& name);
+  // The bytes of the player the name field stands for.
+  std::string chosenName() const;
 };
 
 extern TWhoAreYouDlg* WhoAreYouDlg;

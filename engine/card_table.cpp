@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 #include "cards/card_renderer.h"
 #include "cards/deck.h"
@@ -15,12 +16,16 @@
 thread_local CardTable* cardTable = nullptr;
 
 CardTable::CardTable(int packs, int capacity)
+    : CardTable(packs, capacity, static_cast<std::uint32_t>(std::time(nullptr))) {}
+
+CardTable::CardTable(int packs, int capacity, std::uint32_t startSecond)
     : pileCapacity(std::min(capacity, MaxPiles)), deckCount(packs) {
   renderer = new CardRenderer;
   history = new History;
   animator = new Animator;
-  oneDeck = new Deck(1);
-  twoDecks = new Deck(2);
+  // One clock reading for both decks, so a start-up deal has one number.
+  oneDeck = new Deck(1, startSecond);
+  twoDecks = new Deck(2, startSecond);
   deck = oneDeck;
   backBuffer.setSize(tableWidth, tableHeight - 41);
 }
@@ -154,6 +159,7 @@ bool CardTable::allIdle(int first, int last) const {
 void CardTable::reset() {
   if (drag) freeChain(drag);
   drag = nullptr;
+  actionChain = nullptr;
   animating = false;
   endAnnounced = false;
   touched = false;
@@ -173,7 +179,16 @@ void CardTable::newDeal() {
   callDeal();
   computeOverlaps();
   score = initialScore;
+  // The title names the deal, and New Game leaves a deal without a number.
+  if (Window* w = mainWindow()) w->setCaption(gameName);
 }
+
+void CardTable::numberDecks(std::uint32_t number) {
+  oneDeck->dealNumbered(number);
+  twoDecks->dealNumbered(number);
+}
+
+std::optional<std::uint32_t> CardTable::dealNumber() const { return deck ? deck->number() : std::nullopt; }
 
 void CardTable::relayout(int width, int height) {
   tableWidth = width;
@@ -317,7 +332,13 @@ void CardTable::callDeal() {
   if (callbacks.deal) callbacks.deal();
 }
 Move* CardTable::callClickMove(Card* card) { return callbacks.clickMove ? callbacks.clickMove(card) : nullptr; }
-Move* CardTable::callCheckDrop(Move* move) { return callbacks.checkDrop ? callbacks.checkDrop(move) : nullptr; }
+// A pile with cards in the air takes no drop, whatever the game's rule: its
+// planned contents already hold the flights' outcome, and a card laid on it
+// now would be missing from the plan the automatic moves work from.
+Move* CardTable::callCheckDrop(Move* move) {
+  if (!callbacks.checkDrop || (move && move->target && move->target->busy > 0)) return nullptr;
+  return callbacks.checkDrop(move);
+}
 Move* CardTable::callAutoMove(Canvas& canvas) { return callbacks.autoMove ? callbacks.autoMove(canvas) : nullptr; }
 int CardTable::callIsWon() { return callbacks.isWon ? callbacks.isWon() : 0; }
 void CardTable::callAnnounceEnd(Canvas& canvas, int result) {

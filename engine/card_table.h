@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "cards/card_sizes.h"
@@ -21,7 +22,10 @@ class Animator;
 // picture, the drag, the history and the flights.
 class CardTable {
  public:
+  // Builds both decks as a start-up does with the clock reading `startSecond`
+  // seconds; without it, the clock is read once for both.
   CardTable(int deckCount, int pileCapacity);
+  CardTable(int deckCount, int pileCapacity, std::uint32_t startSecond);
   ~CardTable();
   CardTable(const CardTable&) = delete;
   CardTable& operator=(const CardTable&) = delete;
@@ -29,6 +33,11 @@ class CardTable {
   // Game set-up, layout and painting.
   bool selectGame(int index);
   void newDeal();
+  // Orders both decks as a start-up at second `number` would; the next
+  // newDeal deals it.
+  void numberDecks(std::uint32_t number);
+  // The number of the current deck order, when it has one.
+  std::optional<std::uint32_t> dealNumber() const;
   void reset();
   void relayout(int width, int height);
   void refresh();
@@ -120,9 +129,14 @@ class CardTable {
   std::int16_t foundationFirst = -1, foundationLast = -1;
   std::int16_t turnCount = 1;
   bool askName = true;
+  bool resumeAtStart = true;  // bring back the game in progress at the next start
   int player = 0;
+  // The chain the player's action in progress put in the history: the one a
+  // joining automatic move becomes part of.
+  Move* actionChain = nullptr;
 
  private:
+  bool recordAction(Move* chain);
   void deletePiles();
   void fillGreen(Canvas& canvas);
 };

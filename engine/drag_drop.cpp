@@ -50,7 +50,7 @@ void CardTable::leftPress(int x, int y) {
 
   const bool click = (p->dragMode & ClickOnly) || !(p->dragMode & (DragTop | DragRun));
   if (click) {
-    if (history->push(callClickMove(card))) refresh();
+    if (recordAction(callClickMove(card))) refresh();
     return;
   }
   if (p->dragMode & DragTop) {
@@ -75,7 +75,7 @@ void CardTable::offerFlip(Pile* p, Card* card) {
     p->dirty = 1;
     p->draw(backBuffer.canvas(), true);
     drawDirty(backBuffer.canvas());
-    history->push(chain);
+    recordAction(chain);
   } else {
     freeChain(offer);
   }
@@ -189,7 +189,7 @@ void CardTable::drop(int x, int y) {
         default: break;  // counters and score: the rule has changed them already
       }
     }
-    history->push(chain);
+    recordAction(chain);
   } else {
     source->pushArray(m->cards.data(), m->count);
     source->draw(table, true);
@@ -202,7 +202,7 @@ void CardTable::drop(int x, int y) {
 
 void CardTable::doubleClick(int x, int y) {
   Card* card = cardAt(x, y);
-  if (card && history->push(callClickMove(card))) refresh();
+  if (card && recordAction(callClickMove(card))) refresh();
 }
 
 void CardTable::rightPress(int x, int y, bool shiftDown) {
@@ -216,8 +216,17 @@ void CardTable::peek(int x, int y) {
   if (Pile* p = pile(card->pileIndex)) p->drawCard(windowCanvas(), card, 1);
 }
 
+bool CardTable::recordAction(Move* chain) {
+  if (!history->push(chain)) return false;
+  actionChain = chain;
+  return true;
+}
+
 void CardTable::runAutoMove() {
-  if (history->push(callAutoMove(windowCanvas()))) refresh();
+  Move* chain = callAutoMove(windowCanvas());
+  const bool joins = callbacks.autoMoveJoinsAction && actionChain && history->undoTop == actionChain;
+  actionChain = nullptr;
+  if (joins ? history->joinNewest(chain) : history->push(chain)) refresh();
 }
 
 void CardTable::checkEnd(Canvas& canvas) {

@@ -2,7 +2,10 @@
 
 #include "engine/move.h"
 
-History::~History() { clear(); }
+History::~History() {
+  changed = nullptr;
+  clear();
+}
 
 void History::freeStack(Move*& top) {
   while (top) {
@@ -18,6 +21,21 @@ bool History::push(Move* chain) {
   chain->older = undoTop;
   undoTop = chain;
   ++undoCount;
+  tell();
+  return true;
+}
+
+bool History::joinNewest(Move* chain) {
+  if (!chain) return false;
+  if (!undoTop) return push(chain);
+  freeStack(redoTop);
+  Move* last = chain;
+  while (last->next) last = last->next;
+  last->next = undoTop;
+  chain->older = undoTop->older;
+  undoTop->older = nullptr;
+  undoTop = chain;
+  tell();
   return true;
 }
 
@@ -28,6 +46,7 @@ Move* History::popUndo() {
   undoTop = chain->older;
   chain->older = redoTop;
   redoTop = chain;
+  tell();
   return chain;
 }
 
@@ -38,6 +57,7 @@ Move* History::popRedo() {
   chain->older = undoTop;
   undoTop = chain;
   ++undoCount;
+  tell();
   return chain;
 }
 
@@ -45,4 +65,5 @@ void History::clear() {
   freeStack(undoTop);
   freeStack(redoTop);
   undoCount = 0;
+  tell();
 }

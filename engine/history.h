@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 
 struct Move;
 
@@ -11,9 +12,15 @@ class History {
   History& operator=(const History&) = delete;
 
   bool push(Move* chain);
+  // Puts the chain's steps in front of the newest undoable chain, which then
+  // undoes and redoes both together; a plain push when there is none.
+  bool joinNewest(Move* chain);
   Move* popUndo();
   Move* popRedo();
   void clear();
+
+  // Told after every change of either stack, so the game can be kept on disk.
+  std::function<void()> changed;
 
   int undoCount = 0;
   Move* undoTop = nullptr;
@@ -21,4 +28,7 @@ class History {
 
  private:
   static void freeStack(Move*& top);
+  void tell() const {
+    if (changed) changed();
+  }
 };

@@ -7,7 +7,9 @@
 
 // Undo and redo work from the steps' kinds, counts and piles only: they take
 // whatever cards lie on top and write them back into the step, so a chain
-// undone and redone as a whole restores every pile exactly.
+// undone and redone as a whole restores every pile exactly. That holds only
+// while no card is held in a drag: the held cards belong to no pile, and
+// whatever lies under them would be taken instead, so both wait for the drop.
 
 namespace {
 void drawPile(Pile* p, Canvas& table) {
@@ -41,7 +43,8 @@ void redrawWhole(Pile* p, Canvas& table) {
 }  // namespace
 
 void CardTable::undo() {
-  if (endAnnounced) return;
+  if (endAnnounced || drag) return;
+  actionChain = nullptr;
   Move* chain = history->popUndo();
   if (!chain) {
     app::messageBox("Nothing Left to Undo.", gameName, app::MbOk);
@@ -76,7 +79,8 @@ void CardTable::undo() {
 }
 
 void CardTable::redo() {
-  if (endAnnounced) return;
+  if (endAnnounced || drag) return;
+  actionChain = nullptr;
   Move* chain = history->popRedo();
   if (!chain) {
     app::beep();

@@ -88,7 +88,9 @@ Move* redealGaps() {
   reshuffleOutOfPlace();
   cardTable->score = gapsRunTotal();
   // The history needs an entry for the click; undoing it changes nothing
-  // that shows.
+  // that shows. The stock counts the redeal, so that the undo, which takes
+  // one pass off, gives back the count it found.
+  ++stock->passes;
   return newMove(PileCountUp, stock, nullptr, 0);
 }
 

@@ -14,7 +14,7 @@
 // it as absent.
 const GameCallbacks gameCallbacks[GameCount] = {
     /*  0 Accordion */
-    {.deal = dealAllToStock, .clickMove = clickAccordion, .checkDrop = dropAccordion, .autoMove = autoAccordion, .isWon = wonAccordion, .announceEnd = announceGeneric},
+    {.deal = dealAllToStock, .clickMove = clickAccordion, .checkDrop = dropAccordion, .autoMove = autoAccordion, .isWon = wonAccordion, .announceEnd = announceGeneric, .autoMoveJoinsAction = true},
     /*  1 Auld Lang Syne */
     {.deal = dealAuldLangSyne, .clickMove = clickGeneric, .checkDrop = dropGeneric, .autoMove = autoAny, .isWon = wonAllFoundations, .announceEnd = announceGeneric},
     /*  2 Tam O'Shanter */
@@ -52,7 +52,7 @@ const GameCallbacks gameCallbacks[GameCount] = {
     /* 18 Idiot */
     {.deal = dealOneEach, .clickMove = clickIdiot, .checkDrop = dropGeneric, .autoMove = nullptr, .isWon = wonIdiot, .announceEnd = announceIdiot},
     /* 19 Interregnum */
-    {.deal = dealInterregnum, .clickMove = clickInterregnum, .checkDrop = dropInterregnum, .autoMove = autoInterregnum, .isWon = wonAllFoundations, .announceEnd = announceGeneric},
+    {.deal = dealInterregnum, .clickMove = clickInterregnum, .checkDrop = dropInterregnum, .autoMove = autoInterregnum, .isWon = wonAllFoundations, .announceEnd = announceGeneric, .autoMoveJoinsAction = true},
     /* 20 Klondike */
     {.deal = dealKlondike, .clickMove = clickGeneric, .checkDrop = dropKlondike, .autoMove = autoKlondike, .isWon = wonAllFoundations, .announceEnd = announceGeneric},
     /* 21 Agnes I */

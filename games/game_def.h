@@ -24,6 +24,9 @@ struct GameCallbacks {
   AutoMoveFn autoMove = nullptr;
   IsWonFn isWon = nullptr;
   AnnounceEndFn announceEnd = nullptr;
+  // The automatic move only completes what the player's action began (it
+  // never flies), so both are one undo step.
+  bool autoMoveJoinsAction = false;
 };
 
 inline constexpr int GameCount = 42;

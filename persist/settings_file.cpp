@@ -1,6 +1,10 @@
 #include "persist/settings_file.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <string_view>
@@ -56,6 +60,7 @@ std::string settingsText() {
   addOption(out, "AutoMove=", t.autoMoveOn ? 1 : 0);
   addOption(out, "Ask4Name=", t.askName ? 1 : 0);
   addOption(out, "CurrPlyr=", t.player);
+  addOption(out, "Resume=", t.resumeAtStart ? 1 : 0);
   addOption(out, "WinnableOnly=", t.winnableOnly ? 1 : 0);
   addSection(out, "Window");
   addOption(out, "xpos=", t.windowLeft);
@@ -83,6 +88,36 @@ std::string settingsFilePath() {
   return directory.empty() ? std::string() : directory + "/solvane.ini";
 }
 
+SettingsFiles settingsFiles() {
+  const std::string home = settingsFilePath();
+  if (home.empty()) return {};
+  const QString path = QString::fromStdString(home);
+  if (QFileInfo::exists(path)) {
+    if (QFile(path).open(QIODevice::ReadOnly)) return {home, home, false};
+    const std::string standIn = settingsDirectory() + "/solvane-new.ini";
+    return {standIn, standIn, true};
+  }
+  // Earlier versions kept the file in the working directory: it is read until
+  // the settings directory has a file of its own, and left where it is.
+  const QString earlier = QDir::current().absoluteFilePath(QStringLiteral("solvane.ini"));
+  if (QFileInfo::exists(earlier)) return {earlier.toStdString(), home, false};
+  return {home, home, false};
+}
+
+void removeStaleSaves() {
+  const std::string directory = settingsDirectory();
+  if (directory.empty()) return;
+  // A save names its temporary file after the file it replaces plus a dot and
+  // six letters. One older than any save takes is a leftover; a younger one
+  // may belong to another run saving right now.
+  const QRegularExpression temporary(QStringLiteral("^solvane(-new)?\\.ini\\.[A-Za-z0-9]{6}$"));
+  const QDateTime stale = QDateTime::currentDateTimeUtc().addSecs(-600);
+  const QDir folder(QString::fromStdString(directory));
+  const QDir::Filters plainFiles = QDir::Files | QDir::Hidden | QDir::NoSymLinks;
+  for (const QFileInfo& f : folder.entryInfoList({QStringLiteral("solvane*.ini.*")}, plainFiles))
+    if (temporary.match(f.fileName()).hasMatch() && f.lastModified().toUTC() < stale) QFile::remove(f.filePath());
+}
+
 bool writeSettings() {
   if (!cardTable || !statsStore) return false;
   const std::string directory = settingsDirectory();
@@ -90,7 +125,10 @@ bool writeSettings() {
   const std::string text = settingsText();
   // The new text goes to a temporary file renamed over the old one, so a
   // failure or crash half-way never costs the players their statistics.
-  QSaveFile file(QString::fromStdString(settingsFilePath()));
+  QSaveFile file(QString::fromStdString(settingsFiles().write));
+  // A folder that refuses new files may still hold a writable settings file:
+  // then the file is written in place, the only way left to save.
+  file.setDirectWriteFallback(true);
   if (!file.open(QIODevice::WriteOnly)) return false;
   file.write(text.data(), static_cast<qint64>(text.size()));
   return file.commit();  // false, discarding the temporary file, after any write error

@@ -10,6 +10,21 @@ void setSettingsDirectory(const std::string& directory);  // empty: the default 
 std::string settingsDirectory();
 std::string settingsFilePath();  // empty when no configuration directory is known
 
+// The files this run reads and saves, as the directories stand when asked. A
+// settings file that exists but cannot be read is never written over: the
+// run reads and saves a stand-in beside it instead. Without a file in the
+// settings directory, one in the working directory is read.
+struct SettingsFiles {
+  std::string read;
+  std::string write;
+  bool keptUnreadable = false;
+};
+SettingsFiles settingsFiles();
+
+// Removes the temporary files that saves killed half-way left in the settings
+// directory; called at start, before anything is read or written.
+void removeStaleSaves();
+
 // Fills only the geometry values the file holds; false if it cannot be opened.
 bool readWindowGeometry(int& left, int& top, int& width, int& height);
 // Sets the card table's options, player and geometry, the statistics store,

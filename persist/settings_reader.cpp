@@ -1,4 +1,5 @@
 #include <QFile>
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -94,20 +95,20 @@ bool readGeometryLine(std::string_view line, int& left, int& top, int& width, in
   return false;
 }
 
-// Up to three unsigned counters separated by blanks; reading stops at the first
-// that is missing, negative or too large for a counter, and the rest stay 0.
+// Up to three unsigned counters separated by blanks, each read on its own: one
+// that is missing, negative, not a number or too large for a counter reads as 0
+// and leaves the others as written.
 GameStats readCounters(std::string_view s) {
   GameStats g;
   std::uint32_t* targets[] = {&g.won, &g.played, &g.extra};
   for (std::uint32_t* target : targets) {
     s = skipBlanks(s);
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), *target);
-    if (error != std::errc()) {
-      *target = 0;
-      break;
-    }
-    s.remove_prefix(static_cast<size_t>(end - s.data()));
+    std::string_view field = s.substr(0, static_cast<size_t>(std::find_if(s.begin(), s.end(), isBlank) - s.begin()));
+    s.remove_prefix(field.size());
+    if (field.starts_with('+')) field.remove_prefix(1);
+    const char* last = field.data() + field.size();
+    const auto [end, error] = std::from_chars(field.data(), last, *target);
+    if (error != std::errc() || end != last) *target = 0;
   }
   return g;
 }
@@ -161,13 +162,14 @@ void readOptionLine(std::string_view line, int& game) {
   } else if (const auto v = valueOf(line, "WinnableOnly=")) { t.winnableOnly = rangedValue(*v, 0, 0, 1) != 0;
   } else if (const auto v = valueOf(line, "AutoMove=")) {
     t.autoMoveOn = rangedValue(*v, 1, 0, 1) != 0;
+  } else if (const auto v = valueOf(line, "Resume=")) { t.resumeAtStart = rangedValue(*v, 1, 0, 1) != 0;
   } else {
     readGeometryLine(line, t.windowLeft, t.windowTop, t.tableWidth, t.tableHeight);
   }
 }
 
 bool openSettings(QFile& file) {
-  const std::string path = settingsFilePath();
+  const std::string path = settingsFiles().read;
   if (path.empty()) return false;
   file.setFileName(QString::fromStdString(path));
   return file.open(QIODevice::ReadOnly);

@@ -1,5 +1,7 @@
 #include "persist/stats_store.h"
 
+#include <limits>
+
 #include "engine/card_table.h"
 
 StatsStore* statsStore = nullptr;
@@ -22,14 +24,24 @@ GameStats* current() {
 }
 }  // namespace
 
+// Counters stop at their largest value rather than wrap to 0.
 void countPlayed() {
-  if (GameStats* g = current()) ++g->played;
+  GameStats* g = current();
+  if (!g) return;
+  statsStore->playedHeld = g->played == std::numeric_limits<std::uint32_t>::max();
+  if (!statsStore->playedHeld) ++g->played;
 }
 
 void uncountPlayed() {
+  GameStats* g = current();
+  if (!g) return;
+  if (statsStore->playedHeld) {
+    statsStore->playedHeld = false;
+    return;
+  }
   // Never wrap below zero: a hand-edited settings file may hold 0 for a deal
   // the program then takes back.
-  if (GameStats* g = current(); g && g->played > 0) --g->played;
+  if (g->played > 0) --g->played;
 }
 
 void uncountUntouched() {
@@ -37,5 +49,5 @@ void uncountUntouched() {
 }
 
 void countWon() {
-  if (GameStats* g = current()) ++g->won;
+  if (GameStats* g = current(); g && g->won < std::numeric_limits<std::uint32_t>::max()) ++g->won;
 }

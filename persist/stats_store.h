@@ -9,6 +9,7 @@ struct GameStats {
   std::uint32_t won = 0;
   std::uint32_t played = 0;
   std::uint32_t extra = 0;  // carried through the settings file unchanged
+  bool operator==(const GameStats&) const = default;
 };
 
 inline constexpr int PlayerSlots = 32;
@@ -26,6 +27,9 @@ class StatsStore {
 
   std::array<std::string, PlayerSlots> names{};
   std::array<std::array<GameStats, GameCount>, PlayerSlots> records{};
+  // The last "played" count met a full counter and added nothing, so taking
+  // that deal back must not subtract either.
+  bool playedHeld = false;
 };
 
 // The one statistics store; null before the main window creates it.

@@ -1,9 +1,10 @@
 #include "platform/application.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QWidget>
 #include <cstdio>
+
+#include "platform/message_box.h"
 
 namespace app {
 namespace {
@@ -12,16 +13,14 @@ std::function<void()> minimizeHook;
 std::function<void(const std::string&)> helpHook;
 int beeps = 0;
 
-QMessageBox::Icon iconOf(unsigned flags) {
-  switch (flags & 0xF0u) {
-    case MbIconHand: return QMessageBox::Critical;
-    case MbIconQuestion: return QMessageBox::Question;
-    case MbIconExclamation: return QMessageBox::Warning;
-    case MbIconAsterisk: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
-  }
-}
 }  // namespace
+
+void identifyApplication() {
+  QCoreApplication::setApplicationName(QStringLiteral("Solvane"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(SOLVANE_VERSION));
+  QGuiApplication::setApplicationDisplayName(QStringLiteral("Solvane"));
+  QGuiApplication::setDesktopFileName(QStringLiteral(SOLVANE_APP_ID));
+}
 
 int messageBox(const std::string& text, const std::string& caption, unsigned flags) {
   if (messageHandler) return messageHandler({text, caption, flags});
@@ -29,14 +28,8 @@ int messageBox(const std::string& text, const std::string& caption, unsigned fla
     std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
     return IdOk;
   }
-  QMessageBox box(iconOf(flags), QString::fromStdString(caption), QString::fromStdString(text),
-                  QMessageBox::NoButton, QApplication::activeWindow());
-  switch (flags & 0xFu) {
-    case MbOkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case MbYesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
-    default: box.setStandardButtons(QMessageBox::Ok); break;
-  }
-  switch (box.exec()) {
+  const auto box = makeMessageBox({text, caption, flags}, QApplication::activeWindow());
+  switch (box->exec()) {
     case QMessageBox::Cancel: return IdCancel;
     case QMessageBox::Yes: return IdYes;
     case QMessageBox::No: return IdNo;

@@ -23,6 +23,10 @@ struct MessageRequest {
   unsigned flags = 0;
 };
 
+// Names the program to Qt and the desktop: name, version, and the desktop
+// file name, which the window reports so the desktop shows its entry's icon.
+void identifyApplication();
+
 // Shows a modal message box and returns the button pressed.
 int messageBox(const std::string& text, const std::string& caption, unsigned flags);
 void beep();

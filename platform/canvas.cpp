@@ -30,6 +30,11 @@ QPainterPath roundedPath(int l, int t, int r, int b, int ew, int eh) {
 
 QRect qrect(const TRect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
 
+// The aliased outline of a rounded path can land one row outside its
+// rectangle at some positions (a card's top edge a row too high); a card
+// shape must never touch the table beyond its own rectangle.
+void clipTo(QPainter& p, int l, int t, int r, int b) { p.setClipRect(QRect(l, t, r - l, b - t)); }
+
 }  // namespace
 
 int Canvas::width() const { return image_->width(); }
@@ -60,6 +65,7 @@ void Canvas::roundRect(int l, int t, int r, int b, int ew, int eh) {
   if (muted) return;
   if (r <= l || b <= t) return;
   QPainter p(image_);
+  clipTo(p, l, t, r, b);
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setPen(QPen(qcolor(penColor), 0));
   p.setBrush(qcolor(brushColor));
@@ -71,6 +77,7 @@ void Canvas::roundRectOutline(int l, int t, int r, int b, int ew, int eh) {
   if (muted) return;
   if (r <= l || b <= t) return;
   QPainter p(image_);
+  clipTo(p, l, t, r, b);
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setPen(QPen(qcolor(penColor), 0));
   p.setBrush(Qt::NoBrush);

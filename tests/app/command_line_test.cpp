@@ -1,60 +1,33 @@
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include "app/command_line.h"
 
 namespace {
 
-std::optional<int> run(std::vector<std::string> args) {
-  args.insert(args.begin(), "solvane");
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  return runCommandLine(static_cast<int>(args.size()), argv.data());
-}
+struct LineCase {
+  QStringList arguments;
+  const char* replyHas;  // null: the game starts
+};
 
-TEST(CommandLine, BadArgumentsGetTheUsageAndStatusTwo) {
-  const std::vector<std::vector<std::string>> bad = {
-      {"--solve"},
-      {"--solve", "Klondike"},
-      {"--solve", "No Such Game", "--deal", "1"},
-      {"--solve", "Klondike", "--deal", "x"},
-      {"--solve", "Klondike", "--deal", "-1"},
-      {"--solve", "Klondike", "--deal", "1", "--jobs", "2"},
-      {"--solve", "all", "--deal", "1"},
-      {"--census", "Klondike", "--deals", "5-1"},
-      {"--census", "Klondike", "--deals", "1-5", "--jobs", "0"},
-      {"--census", "Klondike", "--deal", "1"},
-      {"--census", "Klondike", "--deals", "1-2", "--seconds", "0"},
-      {"--census", "Klondike", "--deals", "1-2", "--colour", "red"},
+TEST(CommandLine, AnswersHelpAndVersionAndLeavesEverythingElseToTheGame) {
+  const LineCase cases[] = {
+      {{"solvane"}, nullptr},
+      {{"solvane", "-platform", "xcb", "-style", "fusion"}, nullptr},  // Qt's own options
+      {{"solvane", "--version"}, "Solvane 2.1\n"},
+      {{"solvane", "-v"}, "Solvane 2.1\n"},
+      {{"solvane", "-platform", "offscreen", "--help"}, "-v, --version"},
+      {{"solvane", "-h"}, "-v, --version"},
   };
-  for (const auto& args : bad) {
-    SCOPED_TRACE(args.size() > 1 ? args[1] + " " + (args.size() > 2 ? args[2] : "") : args[0]);
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(run(args), 2);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("usage: solvane --solve"), std::string::npos);
+  for (const LineCase& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    const auto reply = commandLineReply(c.arguments);
+    if (!c.replyHas) {
+      EXPECT_FALSE(reply.has_value());
+      continue;
+    }
+    ASSERT_TRUE(reply.has_value());
+    EXPECT_TRUE(reply->contains(QString::fromUtf8(c.replyHas))) << reply->toStdString();
   }
-}
-
-TEST(CommandLine, LeavesOtherArgumentsToTheWindow) {
-  EXPECT_EQ(run({}), std::nullopt);
-  EXPECT_EQ(run({"-platform", "offscreen"}), std::nullopt);
-}
-
-TEST(CommandLine, SolvesADealAndCountsACensus) {
-  testing::internal::CaptureStdout();
-  EXPECT_EQ(run({"--solve", "Cat's Cradle", "--deal", "1"}), 0);
-  const std::string solved = testing::internal::GetCapturedStdout();
-  EXPECT_EQ(solved.rfind("Cat's Cradle, deal 1: Can be won", 0), 0u) << solved;
-  EXPECT_NE(solved.find("\n1. "), std::string::npos) << solved;
-
-  testing::internal::CaptureStdout();
-  EXPECT_EQ(run({"--census", "Cat's Cradle", "--deals", "1-3", "--jobs", "2", "--seconds", "5"}), 0);
-  const std::string counted = testing::internal::GetCapturedStdout();
-  EXPECT_NE(counted.find("Cat's Cradle"), std::string::npos) << counted;
-  EXPECT_NE(counted.find("    3     0       0"), std::string::npos) << counted;
 }
 
 }  // namespace

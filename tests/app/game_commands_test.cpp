@@ -10,24 +10,9 @@
 #include "engine/card_table.h"
 #include "games/game_def.h"
 #include "persist/stats_store.h"
+#include "support/table_text.h"
 
 namespace {
-
-// Every card of the deal, pile by pile, as text: two deals are equal when
-// the same cards lie on the same piles in the same order and face.
-std::string snapshot() {
-  std::string s;
-  for (int i = 0; i < cardTable->pileCount; ++i) {
-    const Pile* p = cardTable->pile(i);
-    s += std::to_string(i) + ":";
-    for (int k = 0; k < p->count; ++k) {
-      const Card* c = p->cards[k];
-      s += std::to_string(c->rank * 4 + c->suit) + (c->faceDown ? "d " : " ");
-    }
-    s += "|";
-  }
-  return s;
-}
 
 class GameCommandsTest : public ::testing::Test {
  protected:
@@ -47,7 +32,7 @@ TEST_F(GameCommandsTest, FirstRunStartsPyramidCountedOnce) {
   EXPECT_EQ(cardTable->gameIndex, PyramidGame);
   EXPECT_TRUE(form->GameMenuItems[PyramidGame]->isChecked());
   EXPECT_EQ(checkedGames(), 1);
-  EXPECT_EQ(form->windowTitle().toStdString(), "Pyramid");
+  EXPECT_TRUE(form->windowTitle().startsWith("Pyramid \u2014 Deal "));
   EXPECT_EQ(played(PyramidGame), 1u);
 }
 
@@ -69,7 +54,7 @@ TEST_F(GameCommandsTest, SwitchingGamesMovesTheUntouchedCount) {
   EXPECT_EQ(played(klondike), 1u);
   EXPECT_TRUE(form->GameMenuItems[klondike]->isChecked());
   EXPECT_EQ(checkedGames(), 1);
-  EXPECT_EQ(form->windowTitle().toStdString(), "Klondike");
+  EXPECT_TRUE(form->windowTitle().startsWith("Klondike \u2014 Deal "));
   cardTable->touched = true;
   select(PyramidGame);
   EXPECT_EQ(played(klondike), 1u);
@@ -87,29 +72,29 @@ TEST_F(GameCommandsTest, LeavingADealTakesBackOnlyAnUntouchedCount) {
 
 TEST_F(GameCommandsTest, RestartRepeatsTheDealAndNewGameChangesIt) {
   select(20);
-  const std::string first = snapshot();
+  const std::string first = tableText();
   form->RestartMItmClick();
-  EXPECT_EQ(snapshot(), first);
+  EXPECT_EQ(tableText(), first);
   select(20);  // choosing the game in play deals it again
-  EXPECT_EQ(snapshot(), first);
+  EXPECT_EQ(tableText(), first);
   EXPECT_TRUE(form->GameMenuItems[20]->isChecked());
   form->NewMItmClick();
-  EXPECT_NE(snapshot(), first);
+  EXPECT_NE(tableText(), first);
 }
 
 TEST_F(GameCommandsTest, OnePackGameRepeatsItsDealAfterATwoPackGame) {
   select(20);
-  const std::string klondike = snapshot();
+  const std::string klondike = tableText();
   select(35);  // Spider, two packs
   EXPECT_EQ(cardTable->deck, cardTable->twoDecks);
   form->NewMItmClick();
   select(20);
-  EXPECT_EQ(snapshot(), klondike);
+  EXPECT_EQ(tableText(), klondike);
 }
 
 TEST_F(GameCommandsTest, DealingCommandsWaitForFlights) {
   select(20);
-  const std::string deal = snapshot();
+  const std::string deal = tableText();
   cardTable->animating = true;
   form->NewMItmClick();
   form->RestartMItmClick();
@@ -117,7 +102,7 @@ TEST_F(GameCommandsTest, DealingCommandsWaitForFlights) {
   form->UndoMItmClick();
   form->RedoMItmClick();
   EXPECT_EQ(cardTable->gameIndex, 20);
-  EXPECT_EQ(snapshot(), deal);
+  EXPECT_EQ(tableText(), deal);
   EXPECT_TRUE(form->GameMenuItems[20]->isChecked());
   EXPECT_FALSE(form->GameMenuItems[35]->isChecked());
   cardTable->animating = false;

@@ -26,30 +26,35 @@ class MainFormTest : public ::testing::Test {
 struct ItemCase {
   const char* name;
   const char* caption;
-  int shortcut;  // Ctrl + key, as the menu stores it; 0 for none
+  QKeySequence shortcut;  // the one the menu shows; empty for none
 };
 
 TEST_F(MainFormTest, MenuItemsHaveTheirCaptionsAndShortcuts) {
+  // Ctrl plus a letter is stored as 16384 + the key code (Ctrl+N 16462...).
+  const auto ctrl = [](int stored) { return QKeySequence(Qt::CTRL | static_cast<Qt::Key>(stored - 16384)); };
   const ItemCase items[] = {
-      {"NewMItm", "&New Game", 16462},      {"RestartMItm", "&Restart Game", 16466},
-      {"QuitMItm", "&Quit", 0},             {"UndoMItm", "Undo", 16474},
-      {"RedoMItm", "Redo", 16449},          {"ThisStatsMItm", "For This Game", 0},
-      {"AllStatsMItm", "For All Games", 0}, {"AutoMoveMItm", "AutoMove Cards", 0},
-      {"DesignMItm", "&Card Design", 0},    {"SetNameMItm", "Set Player's Name", 0},
-      {"ContentsMItm", "&Contents", 0},     {"HowMItm", "&How to Play...", 0},
-      {"AboutMItm", "&About Solvane", 0},   {"StatsMItm", "&Statistics", 0},
+      {"NewMItm", "&New Game", ctrl(16462)},
+      {"RestartMItm", "&Restart Game", ctrl(16466)},
+      {"QuitMItm", "&Quit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+      {"UndoMItm", "Undo", ctrl(16474)},
+      {"RedoMItm", "Redo", ctrl(16449)},
+      {"ThisStatsMItm", "For This Game", {}},
+      {"AllStatsMItm", "For All Games", {}},
+      {"AutoMoveMItm", "AutoMove Cards", {}},
+      {"DesignMItm", "&Card Design", {}},
+      {"SetNameMItm", "Set Player's Name", {}},
+      {"ContentsMItm", "&Contents", {}},
+      {"HowMItm", "&How to Play...", QKeySequence(Qt::Key_F1)},
+      {"KeysMItm", "&Keyboard Shortcuts", {}},
+      {"AboutMItm", "&About Solvane", {}},
+      {"StatsMItm", "&Statistics", {}},
   };
   for (const ItemCase& c : items) {
     QAction* a = form->findItem(c.name);
     ASSERT_NE(a, nullptr) << c.name;
     EXPECT_EQ(a->text(), QString::fromUtf8(c.caption)) << c.name;
     EXPECT_TRUE(a->isEnabled() && a->isVisible()) << c.name;
-    if (c.shortcut) {
-      const int key = c.shortcut - 16384;
-      EXPECT_EQ(a->shortcut(), QKeySequence(Qt::CTRL | static_cast<Qt::Key>(key))) << c.name;
-    } else {
-      EXPECT_TRUE(a->shortcut().isEmpty()) << c.name;
-    }
+    EXPECT_EQ(a->shortcut(), c.shortcut) << c.name;
   }
   QStringList top;
   for (QAction* a : form->menuBar()->actions()) top << a->text();

@@ -14,23 +14,14 @@
 #include "engine/history.h"
 #include "games/game_def.h"
 #include "platform/application.h"
+#include "support/main_window.h"
 
 namespace {
 
 // Random play through real mouse events and commands on every game: nothing
 // may crash, and no card may be lost, doubled or misplaced on the way.
-class MonkeyTest : public ::testing::Test {
+class MonkeyTest : public MainWindowTest {
  protected:
-  void SetUp() override {
-    app::setMessageHandler([](const app::MessageRequest&) { return static_cast<int>(app::IdOk); });
-    form = std::make_unique<TSolvaneForm>();
-    form->setBounds(0, 0, 640, 521);
-    form->show();
-  }
-  void TearDown() override {
-    form.reset();
-    app::setMessageHandler(nullptr);
-  }
 
   QWidget* view() const { return form->tableView(); }
 
@@ -111,7 +102,6 @@ class MonkeyTest : public ::testing::Test {
     }
   }
 
-  std::unique_ptr<TSolvaneForm> form;
 };
 
 TEST_F(MonkeyTest, RandomPlayKeepsEveryCardInItsPlace) {

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "app/main_form.h"
@@ -164,6 +165,58 @@ TEST_F(MouseTest, AcceptedDropThenRightButtonAndMenuUndoRedo) {
   undoItem->trigger();
   EXPECT_EQ(home->count, 1);
   EXPECT_EQ(said, std::vector<std::string>{"Nothing Left to Undo."});
+}
+
+TEST_F(MouseTest, UndoAndRedoWaitWhileACardIsHeld) {
+  TableRules::checkDrop = [](Move* m) { return m; };
+  auto dragTop = [&](QPoint to) {
+    int x = 0, y = 0;
+    visiblePoint(column, column->count - 1, x, y);
+    QTest::mousePress(view(), Qt::LeftButton, {}, QPoint(x, y));
+    QTest::mouseMove(view(), to);
+    QTest::mouseRelease(view(), Qt::LeftButton, {}, to);
+  };
+  const QPoint overHome(300 + 30, 200 + 40);
+  dragTop(overHome);
+  dragTop(overHome);
+  form->findItem("UndoMItm")->trigger();  // one move to undo, one to redo
+  const std::vector<Card*> columnBefore = contents(column), homeBefore = contents(home);
+  ASSERT_EQ(columnBefore.size(), 2u);
+
+  int x = 0, y = 0;
+  visiblePoint(column, 1, x, y);
+  QTest::mousePress(view(), Qt::LeftButton, {}, QPoint(x, y));
+  QTest::mouseMove(view(), QPoint(x + 30, y + 40));
+  ASSERT_NE(cardTable->drag, nullptr);
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  const std::vector<Card*> held(columnBefore.begin(), columnBefore.begin() + 1);
+  struct Command {
+    const char* what;
+    std::function<void()> run;
+  };
+  const Command commands[] = {
+      {"Ctrl+Z", [&] { QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier); }},
+      {"Undo menu item", [&] { form->findItem("UndoMItm")->trigger(); }},
+      {"Ctrl+A", [&] { QTest::keyClick(form.get(), Qt::Key_A, Qt::ControlModifier); }},
+      {"Redo menu item", [&] { form->findItem("RedoMItm")->trigger(); }},
+  };
+  for (const Command& c : commands) {
+    c.run();
+    EXPECT_EQ(contents(home), homeBefore) << c.what;
+    EXPECT_EQ(contents(column), held) << c.what;
+  }
+
+  QTest::mouseMove(view(), QPoint(x, y));
+  QTest::mouseRelease(view(), Qt::LeftButton, {}, QPoint(x, y));  // back onto its own pile
+  EXPECT_EQ(contents(column), columnBefore);
+  form->findItem("RedoMItm")->trigger();  // both moves are still there
+  EXPECT_EQ(home->count, 3);
+  form->findItem("UndoMItm")->trigger();
+  form->findItem("UndoMItm")->trigger();
+  EXPECT_EQ(home->count, 1);
+  EXPECT_EQ(column->count, 3);
+  EXPECT_TRUE(said.empty());
 }
 
 TEST_F(MouseTest, DoubleClickRunsTheClickRuleThenTheAutomaticMoves) {

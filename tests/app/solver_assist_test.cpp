@@ -18,7 +18,6 @@
 #include "games/game_def.h"
 #include "persist/stats_store.h"
 #include "platform/application.h"
-#include "solver/deal_number.h"
 
 namespace {
 
@@ -42,7 +41,8 @@ class SolverAssistTest : public ::testing::Test {
   }
   void deal(const char* game, std::uint32_t number) {
     form->GameMenuItems[static_cast<size_t>(findGame(game))]->trigger();
-    dealNumber(*cardTable, number);
+    cardTable->numberDecks(number);
+    cardTable->newDeal();
     cardTable->redrawAll();
   }
   bool waitFor(const std::function<bool()>& done, int ms = 60000) {

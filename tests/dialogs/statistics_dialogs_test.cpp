@@ -1,4 +1,7 @@
+#include <QHeaderView>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTest>
 
 #include "dialog_fixture.h"
@@ -74,8 +77,20 @@ TEST_F(StatisticsDialogsTest, AllGamesShowsEveryGameForEachListedPlayer) {
   EXPECT_EQ(AllScrDlg->windowTitle(), "Statistics for All Games");
   EXPECT_EQ(grid->rowCount(), 43);
   EXPECT_EQ(grid->colCount(), 33);
-  EXPECT_EQ(grid->colWidth(0), 130);
+  EXPECT_GE(grid->colWidth(0), 130);
   for (int g = 0; g < GameCount; ++g) EXPECT_EQ(grid->cell(0, g + 1), QString::fromUtf8(gameDef(g).gameName));
+  // Every game name fits the first column whole, with the margins its
+  // header cell is drawn with ("Forty Thieves (w/ grace)", the Seahaven
+  // Towers pair).
+  const QHeaderView* names = grid->verticalHeader();
+  for (int g = 0; g < GameCount; ++g) {
+    QStyleOptionHeader option;
+    option.initFrom(names);
+    option.text = grid->cell(0, g + 1);
+    option.fontMetrics = QFontMetrics(names->font());
+    const int needed = names->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), names).width();
+    EXPECT_GE(grid->colWidth(0), needed) << gameDef(g).gameName;
+  }
   EXPECT_EQ(grid->currentGridCol(), 1);
   EXPECT_EQ(grid->currentGridRow(), 1);
 
@@ -122,6 +137,13 @@ TEST_F(StatisticsDialogsTest, ListingFollowsAPlayerSwitchAndKeepsEarlierRows) {
   EXPECT_EQ(grid->cell(0, 1), "Ann");
   EXPECT_EQ(grid->cell(0, 2), "Bob");
   EXPECT_EQ(grid->cell(0, 3), "Cy");
+  OneScrDlg->hide();
+}
+
+TEST_F(StatisticsDialogsTest, ThisGameShowsEightBitNamesAsLatin1) {
+  statsStore->name(2) = "Ren\xe9" "e";
+  OneScrDlg->show();
+  EXPECT_EQ(OneScrDlg->OneScrGrid->cell(0, 3), QStringLiteral("Ren\u00e9e"));
   OneScrDlg->hide();
 }
 

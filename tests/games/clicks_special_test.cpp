@@ -290,6 +290,25 @@ TEST_F(GapsClicks, TheScoreCountsTheRunsAfterEveryClick) {
   EXPECT_EQ(gapsRunTotal(), 5);
 }
 
+// Pressed on the stock of a real deal through the table, each redeal counts
+// one pass; undoing it gives back the count it found, redoing counts it again.
+TEST_F(GapsClicks, RedealAndItsUndoAgreeOnThePassCount) {
+  fresh(GapsTable);
+  dealSeeded(5);
+  Pile* stock = pile(0);
+  for (int redeal = 0; redeal < 3; ++redeal) {
+    SCOPED_TRACE(testing::Message() << "redeal " << redeal + 1);
+    const int before = stock->passes;
+    table->leftPress(stock->x + table->cardWidth / 2, stock->y + table->cardHeight / 2);
+    ASSERT_EQ(stock->count, 2 - redeal);
+    EXPECT_EQ(stock->passes, before + 1);
+    table->undo();
+    EXPECT_EQ(stock->passes, before);
+    table->redo();
+    EXPECT_EQ(stock->passes, before + 1);
+  }
+}
+
 TEST_F(GapsClicks, RedealReshufflesTheCardsOutOfPlaceBehindOneGapPerRunAndCannotBeUndone) {
   fresh(GapsTable);
   for (int k = 0; k < 3; ++k) pile(0)->push(gapCard);

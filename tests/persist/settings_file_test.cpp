@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <iterator>
@@ -15,20 +17,10 @@
 #include "persist/settings_file.h"
 #include "persist/stats_store.h"
 #include "platform/application.h"
+#include "support/permission_bits.h"
+#include "support/settings_files.h"
 
 namespace {
-
-std::string fileText() {
-  QFile f(QString::fromStdString(settingsFilePath()));
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return f.readAll().toStdString();
-}
-
-void putFile(const std::string& text) {
-  QFile f(QString::fromStdString(settingsFilePath()));
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(text.data(), static_cast<qint64>(text.size()));
-}
 
 // A card table and statistics store of their own, as the main window makes
 // them, with no window around. The settings directory is the test's own.
@@ -75,8 +67,8 @@ TEST_F(SettingsFileTest, WritesTheFormatAndReadsEverythingBack) {
   const std::string written = fileText();
   EXPECT_EQ(written.substr(0, written.find("[Stats for")),
             "[Please do NOT hand-edit this file]\n[Options]\nVersion= 2.1\nInitial= Forty Thieves (w/ grace)\n"
-            "CardBack= 61\nAutoMove= 0\nAsk4Name= 0\nCurrPlyr= 2\nWinnableOnly= 1\n[Window]\nxpos= 12\nypos= 34\nwidth= 800\n"
-            "height= 600\n");
+            "CardBack= 61\nAutoMove= 0\nAsk4Name= 0\nCurrPlyr= 2\nResume= 1\nWinnableOnly= 1\n"
+            "[Window]\nxpos= 12\nypos= 34\nwidth= 800\nheight= 600\n");
   EXPECT_NE(written.find("[Stats for Ann]\nAccordion=0 0 0\n"), std::string::npos);
   EXPECT_NE(written.find("\nForty Thieves (w/ grace)=3 10 0\n"), std::string::npos);
   EXPECT_NE(written.find("\nTerrace=4294967295 4294967295 4294967295\n[End Stats]\n"), std::string::npos);
@@ -220,12 +212,40 @@ TEST_F(SettingsFileTest, DamagedStatisticsBlocksKeepWhatIsSound) {
   const std::vector<std::uint32_t> ann = {statsStore->record(0, 16).won,    statsStore->record(0, 16).extra,
                                           statsStore->record(0, 20).played, statsStore->record(0, 35).won,
                                           statsStore->record(0, 25).won,    statsStore->record(0, 18).played};
-  EXPECT_EQ(ann, (std::vector<std::uint32_t>{1, 3, 0, 0, 2, 0}));
+  EXPECT_EQ(ann, (std::vector<std::uint32_t>{1, 3, 5, 0, 2, 0}));
   EXPECT_EQ(statsStore->record(0, 18).won, 1u);  // a repeated line counts as written last
   EXPECT_EQ(statsStore->name(1), "Bob");  // the block without a name took no slot
   EXPECT_EQ(statsStore->record(1, 16).extra, 7u);
   EXPECT_EQ(statsStore->name(2), "Cy");  // Bob's missing end line does not lose Cy
   EXPECT_EQ(statsStore->record(2, 16).extra, 10u);
+}
+
+TEST_F(SettingsFileTest, EachCounterIsReadOnItsOwn) {
+  constexpr std::uint32_t most = 4294967295u;
+  struct Case {
+    const char* counters;
+    std::vector<std::uint32_t> read;  // won, played, extra
+  };
+  const Case cases[] = {
+      {"4294967296 5 6", {0, 5, 6}},  // too large for a counter
+      {"1 99999999999999999999 3", {1, 0, 3}},
+      {"-1 5 6", {0, 5, 6}},
+      {"x 5 6", {0, 5, 6}},
+      {"12abc 5 6", {0, 5, 6}},
+      {"+2 3 +4", {2, 3, 4}},
+      {"1\t2   3", {1, 2, 3}},
+      {"7 8", {7, 8, 0}},
+      {"", {0, 0, 0}},
+      {"4294967295 4294967295 4294967295", {most, most, most}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.counters);
+    fresh();
+    putFile(block("Ann", std::string("Golf=") + c.counters + "\n"));
+    ASSERT_TRUE(readSettings());
+    const GameStats& g = statsStore->record(0, 16);
+    EXPECT_EQ(std::vector<std::uint32_t>({g.won, g.played, g.extra}), c.read);
+  }
 }
 
 TEST_F(SettingsFileTest, OverlongLinesAreReadInPiecesAndAlwaysTheSameWay) {
@@ -314,6 +334,22 @@ TEST_F(SettingsMomentsTest, FirstRunWritesTheFileAndAnExitKeepsThePlayersCounts)
   EXPECT_EQ(statsStore->record(0, PyramidGame).played, 2u);
 }
 
+TEST_F(SettingsMomentsTest, CountersAtTheirLargestStayThereInsteadOfWrapping) {
+  const std::string full = "[Stats for Ann]\nGolf=4294967295 4294967295 7\n[End Stats]\n";
+  putFile("Initial= Golf\nCurrPlyr= 0\n" + full);
+  for (bool touched : {false, true}) {
+    SCOPED_TRACE(touched ? "touched" : "untouched");
+    form = std::make_unique<TSolvaneForm>();
+    ASSERT_EQ(cardTable->gameIndex, 16);
+    EXPECT_EQ(statsStore->record(0, 16).played, 4294967295u);
+    cardTable->touched = touched;
+    countWon();
+    EXPECT_EQ(statsStore->record(0, 16).won, 4294967295u);
+    form.reset();
+    EXPECT_NE(fileText().find("\nGolf=4294967295 4294967295 7\n"), std::string::npos);
+  }
+}
+
 TEST_F(SettingsMomentsTest, WindowOpensWhereTheFileSaysOrAtTheDefault) {
   putFile("[Options]\nInitial= Klondike\n");
   form = std::make_unique<TSolvaneForm>();
@@ -330,6 +366,106 @@ TEST_F(SettingsMomentsTest, WindowOpensWhereTheFileSaysOrAtTheDefault) {
   EXPECT_EQ(cardTable->tableWidth, 700);
   form.reset();
   EXPECT_NE(fileText().find("[Window]\nxpos= 30\nypos= 40\nwidth= 700\nheight= 500\n"), std::string::npos);
+}
+
+TEST_F(SettingsMomentsTest, AFileInTheWorkingDirectoryIsReadAndLeftAndTheSettingsFolderTakesOver) {
+  const std::string earlier = QDir::current().absoluteFilePath(QStringLiteral("solvane.ini")).toStdString();
+  const std::string old = "[Options]\nInitial= Klondike\nAutoMove= 0\nxpos= 30\n[Stats for Ann]\nKlondike=2 7 0\n"
+                          "[End Stats]\n";
+  putFileBytes(earlier, old);
+  form = std::make_unique<TSolvaneForm>();
+  EXPECT_EQ(cardTable->gameIndex, 20);
+  EXPECT_FALSE(form->AutoMoveMItm->isChecked());
+  EXPECT_EQ(form->Left(), 30);
+  EXPECT_EQ(statsStore->name(0), "Ann");
+  EXPECT_EQ(statsStore->record(0, 20).played, 8u);
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(settingsFilePath())));  // no first-run file
+  cardTable->touched = true;
+  form.reset();
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(fileBytes(earlier), old);
+  EXPECT_NE(fileText().find("Initial= Klondike\n"), std::string::npos);
+  EXPECT_NE(fileText().find("[Stats for Ann]\n"), std::string::npos);
+  EXPECT_NE(fileText().find("\nKlondike=2 8 0\n"), std::string::npos);
+
+  // From then on the settings folder's file is the one read.
+  putFileBytes(earlier, "Initial= Golf\n");
+  form = std::make_unique<TSolvaneForm>();
+  EXPECT_EQ(cardTable->gameIndex, 20);
+  EXPECT_EQ(statsStore->record(0, 20).played, 9u);
+}
+
+TEST_F(SettingsMomentsTest, AFileThatCannotBeReadIsKeptAndTheSettingsGoBesideIt) {
+  const std::string original = "[Options]\nInitial= Golf\n[Stats for Ann]\nGolf=3 9 0\n[End Stats]\n";
+  if (!PermissionBitsApply().active()) GTEST_SKIP() << "file permissions cannot be made to apply";
+  putFile(original);
+  const QString home = QString::fromStdString(settingsFilePath());
+  const std::string standIn = settingsDirectory() + "/solvane-new.ini";
+  QFile::setPermissions(home, QFileDevice::WriteOwner);
+  {
+    PermissionBitsApply bits;
+    for (int run = 1; run <= 2; ++run) {
+      SCOPED_TRACE(run);
+      form = std::make_unique<TSolvaneForm>();
+      ASSERT_EQ(messages.size(), 1u);  // said once, at start
+      EXPECT_NE(messages[0].text.find("Couldn't read the INI file"), std::string::npos);
+      EXPECT_NE(messages[0].text.find(standIn), std::string::npos);
+      EXPECT_EQ(messages[0].caption, "Solvane Error");
+      messages.clear();
+      if (run == 1) {
+        EXPECT_EQ(cardTable->gameIndex, PyramidGame);  // a first run, beside the kept file
+        form->AutoMoveMItmClick();
+      } else {
+        EXPECT_FALSE(form->AutoMoveMItm->isChecked());  // the first run's choice came back
+      }
+      form.reset();
+      EXPECT_TRUE(messages.empty());
+    }
+  }
+  QFile::setPermissions(home, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  EXPECT_EQ(fileText(), original);
+  EXPECT_NE(fileBytes(standIn).find("AutoMove= 0\n"), std::string::npos);
+}
+
+TEST_F(SettingsMomentsTest, AReadOnlyFolderStillSavesIntoItsWritableFile) {
+  if (!PermissionBitsApply().active()) GTEST_SKIP() << "file permissions cannot be made to apply";
+  putFile("Initial= Golf\n");
+  const QString folder = QString::fromStdString(settingsDirectory());
+  const QFileDevice::Permissions open = QFile::permissions(folder);
+  QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  {
+    PermissionBitsApply bits;
+    form = std::make_unique<TSolvaneForm>();
+    form->AutoMoveMItmClick();
+    form.reset();
+  }
+  QFile::setPermissions(folder, open);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_NE(fileText().find("Initial= Golf\nCardBack= 55\nAutoMove= 0\n"), std::string::npos);
+}
+
+TEST_F(SettingsMomentsTest, StartRemovesOnlyTheTemporariesThatKilledSavesLeftBehind) {
+  const std::string folder = settingsDirectory() + "/";
+  struct Leftover {
+    const char* name;
+    bool old, removed;
+  };
+  const Leftover leftovers[] = {
+      {"solvane.ini.Ab3dEf", true, true},      {"solvane-new.ini.QwErTy", true, true},
+      {"solvane.ini.ZzYyXx", false, false},    // a save still going on in another run
+      {"solvane.ini.bak", true, false},        {"solvane.ini.ABCDEFG", true, false},
+      {"notes.ini.Ab3dEf", true, false},
+  };
+  for (const Leftover& l : leftovers) {
+    QFile f(QString::fromStdString(folder + l.name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Options]\n");
+    f.flush();  // else closing writes the text, and the time, afterwards
+    if (l.old) f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+  }
+  form = std::make_unique<TSolvaneForm>();
+  for (const Leftover& l : leftovers)
+    EXPECT_EQ(QFile::exists(QString::fromStdString(folder + l.name)), !l.removed) << l.name;
 }
 
 TEST_F(SettingsMomentsTest, UnwritableLocationIsReportedAtExitAndTheProgramStillEnds) {

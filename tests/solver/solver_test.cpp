@@ -8,15 +8,12 @@
 #include <thread>
 
 #include "app/main_form.h"
-#include "cards/card.h"
-#include "cards/deck.h"
 #include "engine/card_table.h"
 #include "engine/history.h"
 #include "engine/position_snapshot.h"
 #include "games/game_def.h"
 #include "persist/stats_store.h"
 #include "platform/application.h"
-#include "solver/deal_number.h"
 #include "solver/solver.h"
 
 namespace {
@@ -39,7 +36,8 @@ class SolverTest : public ::testing::Test {
   }
   void deal(int game, std::uint32_t number) {
     form->GameMenuItems[static_cast<size_t>(game)]->trigger();
-    dealNumber(*cardTable, number);
+    cardTable->numberDecks(number);
+    cardTable->newDeal();
     cardTable->redrawAll();
   }
   void settle() {
@@ -130,23 +128,6 @@ TEST_F(SolverTest, StopsWithin50MillisecondsOfBeingCancelled) {
     EXPECT_LT(std::chrono::steady_clock::now() - asked, 50ms);
     EXPECT_EQ(result.verdict, Verdict::Unknown);
     EXPECT_TRUE(result.cancelled);
-  }
-}
-
-// Deal N is the deal of start-up at N seconds: each deck as a new deck
-// seeded with N shuffles it.
-TEST(DealNumber, DealsWhatADeckSeededWithTheNumberHolds) {
-  for (std::uint32_t n : {1u, 1700000000u}) {
-    CardTable table(1, 64);
-    dealNumber(table, n);
-    for (int packs : {1, 2}) {
-      Deck expected(packs, n);
-      const Deck& dealt = packs == 1 ? *table.oneDeck : *table.twoDecks;
-      for (int i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(dealt.entry(i)->rank, expected.entry(i)->rank) << i;
-        EXPECT_EQ(dealt.entry(i)->suit, expected.entry(i)->suit) << i;
-      }
-    }
   }
 }
 

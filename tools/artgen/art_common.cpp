@@ -1,6 +1,7 @@
 #include "art_common.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,16 @@ QString suitName(Suit suit) {
     case Suit::Spade: return QStringLiteral("Spade");
   }
   return {};
+}
+
+bool fontsInstalled(const QStringList& families, QTextStream& err) {
+  for (const QString& family : families) {
+    if (!QFontDatabase::families().contains(family)) {
+      err << "font family " << family << " is not installed (fonts-dejavu-core/extra)\n";
+      return false;
+    }
+  }
+  return true;
 }
 
 QImage blankImage(int width, int height, const QColor& fill) {

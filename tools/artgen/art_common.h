@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QString>
+#include <QStringList>
+#include <QTextStream>
 #include <functional>
 #include <vector>
 
@@ -28,6 +30,10 @@ inline const QColor Skin{0xF6, 0xD2, 0xAE};
 bool isRed(Suit suit);
 QColor suitColour(Suit suit);
 QString suitName(Suit suit);  // "Club", "Diam", "Heart", "Spade"
+
+// True when the font families a drawing is made from are installed; else
+// says which is missing on err (the picture would come out in another face).
+bool fontsInstalled(const QStringList& families, QTextStream& err);
 
 // An opaque picture filled with one colour.
 QImage blankImage(int width, int height, const QColor& fill = Qt::white);

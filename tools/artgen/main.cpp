@@ -1,5 +1,4 @@
 #include <QDir>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QTextStream>
 
@@ -13,12 +12,7 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   QTextStream err(stderr);
 
-  for (const char* family : {"DejaVu Sans", "DejaVu Sans Condensed"}) {
-    if (!QFontDatabase::families().contains(QLatin1String(family))) {
-      err << "artgen: font family " << family << " is not installed (fonts-dejavu-core/extra)\n";
-      return 1;
-    }
-  }
+  if (!art::fontsInstalled({QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Sans Condensed")}, err)) return 1;
 
   const QString outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(ARTGEN_DEFAULT_OUT);
   art::PictureList pictures;

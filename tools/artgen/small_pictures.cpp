@@ -1,9 +1,7 @@
 // The ghost icon tiled into the empty-pile mark, and the program icon.
-#include <QRadialGradient>
-#include <cmath>
-
 #include "art_common.h"
 #include "families.h"
+#include "program_icon.h"
 
 namespace art {
 namespace {
@@ -42,37 +40,6 @@ QImage ghost() {
   p.setPen(QPen(line, 1.0, Qt::SolidLine, Qt::RoundCap));
   p.setBrush(Qt::NoBrush);
   p.drawArc(QRectF(13.5, 15.5, 5, 3.5), 200 * 16, 140 * 16);
-  return image;
-}
-
-void iconCard(QPainter& p, double angle, Suit suit) {
-  p.save();
-  p.translate(64, 112);
-  p.rotate(angle);
-  const QRectF card(-21, -92, 42, 60);
-  p.setPen(QPen(QColor(20, 20, 20), 1.5));
-  p.setBrush(Qt::white);
-  p.drawRoundedRect(card, 5, 5);
-  p.setPen(Qt::NoPen);
-  p.setBrush(suitColour(suit));
-  p.drawPath(suitPath(suit, QRectF(card.center().x() - 12, card.center().y() - 12, 24, 24)));
-  p.drawPath(suitPath(suit, QRectF(card.left() + 3.5, card.top() + 4, 8, 8)));
-  p.restore();
-}
-
-QImage programIcon() {
-  // Opaque to the edge: the felt fills the whole square.
-  QImage image = blankImage(128, 128, TableGreen);
-  QPainter p(&image);
-  smooth(p);
-  QRadialGradient felt(QPointF(64, 56), 90);
-  felt.setColorAt(0, QColor(30, 160, 50));
-  felt.setColorAt(1, QColor(0, 95, 20));
-  p.fillRect(QRectF(0, 0, 128, 128), felt);
-  iconCard(p, -36, Suit::Club);
-  iconCard(p, -12, Suit::Diamond);
-  iconCard(p, 12, Suit::Spade);
-  iconCard(p, 36, Suit::Heart);
   return image;
 }
 
