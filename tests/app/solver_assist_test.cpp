@@ -18,26 +18,17 @@
 #include "games/game_def.h"
 #include "persist/stats_store.h"
 #include "platform/application.h"
+#include "support/main_window.h"
 
 namespace {
 
 // Hint, Demo, the verdict and Winnable Deals Only on the real main window.
-class SolverAssistTest : public ::testing::Test {
+class SolverAssistTest : public MainWindowTest {
  protected:
   void SetUp() override {
-    app::setMessageHandler([this](const app::MessageRequest& r) {
-      messages.push_back(r.text);
-      return static_cast<int>(app::IdOk);
-    });
-    form = std::make_unique<TSolvaneForm>();
-    form->setBounds(0, 0, 640, 521);
-    form->show();
+    MainWindowTest::SetUp();
     assist = form->findChild<SolverAssist*>();
     ASSERT_NE(assist, nullptr);
-  }
-  void TearDown() override {
-    form.reset();
-    app::setMessageHandler(nullptr);
   }
   void deal(const char* game, std::uint32_t number) {
     form->GameMenuItems[static_cast<size_t>(findGame(game))]->trigger();
@@ -54,9 +45,7 @@ class SolverAssistTest : public ::testing::Test {
   QLabel* verdictLabel() const { return form->tableView()->findChild<QLabel*>("VerdictLbl"); }
   GameStats stats() const { return statsStore->record(cardTable->player, cardTable->gameIndex); }
 
-  std::unique_ptr<TSolvaneForm> form;
   SolverAssist* assist = nullptr;
-  std::vector<std::string> messages;
 };
 
 TEST_F(SolverAssistTest, MenusHoldHintDemoAndWinnableDealsOnly) {

@@ -11,20 +11,13 @@
 #include "platform/application.h"
 #include "solver/own_table.h"
 #include "support/hand_table.h"
+#include "support/played_table.h"
 #include "support/table_play.h"
 
 namespace {
 
-class OwnTableTest : public hand::HandTable {
+class OwnTableTest : public PlayedTable {
  protected:
-  void SetUp() override {
-    HandTable::SetUp();
-    app::setMessageHandler([](const app::MessageRequest&) { return static_cast<int>(app::IdOk); });
-  }
-  void TearDown() override {
-    app::setMessageHandler(nullptr);
-    HandTable::TearDown();
-  }
   std::string playHere(const std::string& from, unsigned seed) {
     std::string error;
     EXPECT_TRUE(readSnapshot(*table, from, error)) << error;

@@ -10,22 +10,15 @@
 #include "platform/application.h"
 #include "solver/position_moves.h"
 #include "support/hand_table.h"
+#include "support/played_table.h"
 #include "support/table_play.h"
 
 namespace {
 
 using table_play::Point;
 
-class PositionMoves : public hand::HandTable {
+class PositionMoves : public PlayedTable {
  protected:
-  void SetUp() override {
-    HandTable::SetUp();
-    app::setMessageHandler([](const app::MessageRequest&) { return static_cast<int>(app::IdOk); });
-  }
-  void TearDown() override {
-    app::setMessageHandler(nullptr);
-    HandTable::TearDown();
-  }
   void deal(int game, unsigned seed) {
     select(game);
     table->relayout(640, 521);

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/main_form.h"
+#include "support/main_window.h"
 #include "engine/card_table.h"
 #include "engine/history.h"
 #include "engine/position_snapshot.h"
@@ -21,19 +22,8 @@ namespace {
 using namespace std::chrono_literals;
 
 // The solver against the real main window and its table.
-class SolverTest : public ::testing::Test {
+class SolverTest : public MainWindowTest {
  protected:
-  void SetUp() override {
-    app::setMessageHandler([this](const app::MessageRequest& r) {
-      messages.push_back(r.text);
-      return static_cast<int>(app::IdOk);
-    });
-    form = std::make_unique<TSolvaneForm>();
-  }
-  void TearDown() override {
-    form.reset();
-    app::setMessageHandler(nullptr);
-  }
   void deal(int game, std::uint32_t number) {
     form->GameMenuItems[static_cast<size_t>(game)]->trigger();
     cardTable->numberDecks(number);
@@ -50,8 +40,6 @@ class SolverTest : public ::testing::Test {
     return b;
   }
 
-  std::unique_ptr<TSolvaneForm> form;
-  std::vector<std::string> messages;
 };
 
 // The winning moves, played on the window's table as ordinary moves, win
