@@ -9,6 +9,7 @@
 #include "dialogs/string_grid.h"
 #include "engine/card_table.h"
 #include "games/game_def.h"
+#include "persist/player_name.h"
 #include "persist/stats_store.h"
 
 TAllScrDlg* AllScrDlg = nullptr;
@@ -60,7 +61,7 @@ void TAllScrDlg::fillPlayerColumns() {
   const QFontMetrics metrics(AllScrGrid->font());
   int col = 1;
   for (int p : listedPlayers()) {
-    AllScrGrid->setCell(col, 0, QString::fromStdString(statsStore->name(p)));
+    AllScrGrid->setCell(col, 0, shownName(statsStore->name(p)));
     int widest = metrics.horizontalAdvance(AllScrGrid->cell(col, 0));
     for (int g = 0; g < GameCount; ++g) {
       const GameStats& s = statsStore->record(p, g);

@@ -107,14 +107,15 @@ SettingsFiles settingsFiles() {
 void removeStaleSaves() {
   const std::string directory = settingsDirectory();
   if (directory.empty()) return;
-  // A save names its temporary file after the file it replaces plus a dot and
-  // six letters. One older than any save takes is a leftover; a younger one
-  // may belong to another run saving right now.
-  const QRegularExpression temporary(QStringLiteral("^solvane(-new)?\\.ini\\.[A-Za-z0-9]{6}$"));
+  // A save names its temporary file after the file it replaces (the settings,
+  // their stand-in or the game in progress) plus a dot and six letters. One
+  // older than any save takes is a leftover; a younger one may belong to
+  // another run saving right now.
+  const QRegularExpression temporary(QStringLiteral("^solvane(\\.ini|-new\\.ini|-game\\.txt)\\.[A-Za-z0-9]{6}$"));
   const QDateTime stale = QDateTime::currentDateTimeUtc().addSecs(-600);
   const QDir folder(QString::fromStdString(directory));
   const QDir::Filters plainFiles = QDir::Files | QDir::Hidden | QDir::NoSymLinks;
-  for (const QFileInfo& f : folder.entryInfoList({QStringLiteral("solvane*.ini.*")}, plainFiles))
+  for (const QFileInfo& f : folder.entryInfoList({QStringLiteral("solvane*.*.*")}, plainFiles))
     if (temporary.match(f.fileName()).hasMatch() && f.lastModified().toUTC() < stale) QFile::remove(f.filePath());
 }
 

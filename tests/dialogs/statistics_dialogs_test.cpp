@@ -140,11 +140,14 @@ TEST_F(StatisticsDialogsTest, ListingFollowsAPlayerSwitchAndKeepsEarlierRows) {
   OneScrDlg->hide();
 }
 
-TEST_F(StatisticsDialogsTest, ThisGameShowsEightBitNamesAsLatin1) {
+TEST_F(StatisticsDialogsTest, BothDialogsShowEightBitNamesAsLatin1) {
   statsStore->name(2) = "Ren\xe9" "e";
   OneScrDlg->show();
   EXPECT_EQ(OneScrDlg->OneScrGrid->cell(0, 3), QStringLiteral("Ren\u00e9e"));
   OneScrDlg->hide();
+  AllScrDlg->show();
+  EXPECT_EQ(AllScrDlg->AllScrGrid->cell(3, 0), QStringLiteral("Ren\u00e9e"));
+  AllScrDlg->hide();
 }
 
 }  // namespace

@@ -455,6 +455,8 @@ TEST_F(SettingsMomentsTest, StartRemovesOnlyTheTemporariesThatKilledSavesLeftBeh
       {"solvane.ini.ZzYyXx", false, false},    // a save still going on in another run
       {"solvane.ini.bak", true, false},        {"solvane.ini.ABCDEFG", true, false},
       {"notes.ini.Ab3dEf", true, false},
+      {"solvane-game.txt.k9Lm2P", true, true},
+      {"solvane-game.txt.unreadable-20261218-201500", true, false},  // a damaged game set aside
   };
   for (const Leftover& l : leftovers) {
     QFile f(QString::fromStdString(folder + l.name));
