@@ -47,6 +47,20 @@ std::vector<PileGroup> groupsOf(int game) {
 
 }  // namespace
 
+bool passesDecidePlay(int game) {
+  switch (game) {
+    case 7:   // Cat's Cradle: the phase
+    case 13:  // Forty Thieves (w/ grace): the grace redeal
+    case 24:  // Polyandry: the spread piles
+    case 37:  // Flip-Flop: the one redeal
+    case 40:  // Sultan: the redeal limit
+    case 41:  // Terrace: the phase
+      return true;
+    default:
+      return false;
+  }
+}
+
 const std::vector<PileGroup>& canonicalGroups(int game) {
   static const std::array<std::vector<PileGroup>, GameCount> all = [] {
     std::array<std::vector<PileGroup>, GameCount> a;

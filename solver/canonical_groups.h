@@ -11,3 +11,8 @@ struct PileGroup {
 // apart (no stock deals onto them one by one, no grid, no neighbours), and only
 // where every pile of the range carries the same flags.
 const std::vector<PileGroup>& canonicalGroups(int game);
+
+// Whether the game's rules read the piles' passes (a phase, a redeal limit);
+// elsewhere passes only tally the cards redealt, and positions that differ
+// in the tally alone play alike.
+bool passesDecidePlay(int game);

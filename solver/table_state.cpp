@@ -70,10 +70,12 @@ std::uint64_t TableState::key(int game) const {
   text.clear();
   std::vector<std::pair<size_t, size_t>> spans;
   spans.reserve(piles_.size());
+  const bool passesCount = passesDecidePlay(game);
   for (const PileCounters& c : piles_) {
     const size_t at = text.size();
-    text.push_back(static_cast<char>(c.passes & 0xFF));
-    text.push_back(static_cast<char>((c.passes >> 8) & 0xFF));
+    const std::int32_t passes = passesCount ? c.passes : 0;
+    text.push_back(static_cast<char>(passes & 0xFF));
+    text.push_back(static_cast<char>((passes >> 8) & 0xFF));
     text.push_back(static_cast<char>(c.capacity & 0xFF));
     text.append(reinterpret_cast<const char*>(cards_.data()) + c.start, static_cast<size_t>(c.length));
     spans.emplace_back(at, text.size() - at);
