@@ -77,16 +77,16 @@ Box cardBox(const CardTable& t, int pileIndex, int k) {
   return b;
 }
 
-// The position of the window's table on a table of this thread's own, with
-// the moves it offers, for a hint without a known solution.
-const Action* bestLookingMove(const std::string& position, Action& out) {
+// The move to the most promising position, found on a table of this
+// thread's own laid out as the window's, for a hint without a known solution.
+const Action* bestLookingMove(const std::string& position, bool autoMove, Action& out) {
   const std::size_t at = position.find("\ngame ");
   if (at == std::string::npos) return nullptr;
   const std::string name = position.substr(at + 6, position.find('\n', at + 1) - at - 6);
   OwnTable own(findGame(name));
   std::string error;
   if (!readSnapshot(own.table(), position, error)) return nullptr;
-  own.table().autoMoveOn = cardTable->autoMoveOn;
+  own.table().autoMoveOn = autoMove;
   CardPool pool(own.table());
   const std::vector<PositionMove> moves = listMoves(own.table(), pool);
   const PositionMove* best = nullptr;
@@ -291,7 +291,7 @@ void SolverAssist::HintMItmClick() {
   watch();
   Action best;
   const Action* move = plannedMove();
-  if (!move) move = bestLookingMove(writeSnapshot(*cardTable), best);
+  if (!move) move = bestLookingMove(writeSnapshot(*cardTable), cardTable->autoMoveOn, best);
   if (!move) {
     app::messageBox("No moves left.", cardTable->gameName, app::MbOk);
     return;
