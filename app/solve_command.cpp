@@ -151,7 +151,7 @@ int solveOne(const Request& r) {
     std::string error;
     readSnapshot(own.table(), position, error);
     int n = 0;
-    for (const Action& a : result.moves) {
+    for (const PlayerAction& a : result.moves) {
       std::printf("%d. %s\n", ++n, describe(a, own.table()).c_str());
       playOnOwnTable(own.table(), a);
     }

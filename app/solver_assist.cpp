@@ -79,7 +79,7 @@ Box cardBox(const CardTable& t, int pileIndex, int k) {
 
 // The move to the most promising position, found on a table of this
 // thread's own laid out as the window's, for a hint without a known solution.
-const Action* bestLookingMove(const std::string& position, bool autoMove, Action& out) {
+const PlayerAction* bestLookingMove(const std::string& position, bool autoMove, PlayerAction& out) {
   const std::size_t at = position.find("\ngame ");
   if (at == std::string::npos) return nullptr;
   const std::string name = position.substr(at + 6, position.find('\n', at + 1) - at - 6);
@@ -107,15 +107,15 @@ const Action* bestLookingMove(const std::string& position, bool autoMove, Action
 // The positions a solution passes through, played on a table of this
 // thread's own from the position it starts at.
 std::vector<std::uint64_t> keysAlong(const std::string& position, int game, bool autoMove,
-                                     const std::vector<Action>& moves) {
+                                     const std::vector<PlayerAction>& moves) {
   std::vector<std::uint64_t> keys;
   OwnTable own(game);
   std::string error;
   if (!readSnapshot(own.table(), position, error)) return keys;
   own.table().autoMoveOn = autoMove;
-  for (const Action& a : moves) {
+  for (const PlayerAction& a : moves) {
     playOnOwnTable(own.table(), a);
-    keys.push_back(TableState::capture(own.table()).key(game));
+    keys.push_back(SearchState::capture(own.table()).key(game));
   }
   return keys;
 }
@@ -177,7 +177,7 @@ QString SolverAssist::verdict() const { return verdict_->text(); }
 
 std::uint64_t SolverAssist::currentKey() const {
   if (!cardTable || cardTable->animating || cardTable->drag || cardTable->gameIndex < 0) return 0;
-  return TableState::capture(*cardTable).key(cardTable->gameIndex) | 1;
+  return SearchState::capture(*cardTable).key(cardTable->gameIndex) | 1;
 }
 
 // After every move (and every deal) the verdict of the new position: the
@@ -253,7 +253,7 @@ void SolverAssist::retire() {
 void SolverAssist::solved(std::uint64_t, const SolveResult& result) {
   thinking_ = false;
   known_ = result.verdict;
-  plan_ = result.verdict == Verdict::Won ? result.moves : std::vector<Action>{};
+  plan_ = result.verdict == Verdict::Won ? result.moves : std::vector<PlayerAction>{};
   if (plan_.size() != planKeys_.size()) planKeys_.assign(plan_.size(), 0);
   if (worker_) {
     retiring_.push_back(std::move(worker_));
@@ -280,7 +280,7 @@ void SolverAssist::placeVerdict() {
   if (verdict_->pos() != at) verdict_->move(at);
 }
 
-const Action* SolverAssist::plannedMove() {
+const PlayerAction* SolverAssist::plannedMove() {
   const std::uint64_t key = currentKey();
   if (key == 0 || key != planStart_ || plan_.empty()) return nullptr;
   return &plan_.front();
@@ -289,15 +289,15 @@ const Action* SolverAssist::plannedMove() {
 void SolverAssist::HintMItmClick() {
   if (!cardTable || cardTable->animating) return;
   watch();
-  Action best;
-  const Action* move = plannedMove();
+  PlayerAction best;
+  const PlayerAction* move = plannedMove();
   if (!move) move = bestLookingMove(writeSnapshot(*cardTable), cardTable->autoMoveOn, best);
   if (!move) {
     app::messageBox("No moves left.", cardTable->gameName, app::MbOk);
     return;
   }
   std::vector<Box> boxes{cardBox(*cardTable, move->pile, move->card)};
-  if (move->kind == Action::Drag) boxes.push_back(cardBox(*cardTable, move->target, -1));
+  if (move->kind == PlayerAction::Drag) boxes.push_back(cardBox(*cardTable, move->target, -1));
   outline_->showBoxes(std::move(boxes));
   QTimer::singleShot(HintShowMs, outline_, &QWidget::hide);
 }
@@ -321,9 +321,9 @@ void SolverAssist::demoStep() {
   watch();
   if (cardTable->callIsWon() != 0) return stopDemo();
   if (thinking_) return;
-  const Action* move = plannedMove();
+  const PlayerAction* move = plannedMove();
   if (!move) return stopDemo();
-  const Action next = *move;
+  const PlayerAction next = *move;
   if (!playOnScreen(*cardTable, next)) stopDemo();
 }
 

@@ -60,7 +60,7 @@ class SolverAssist : public QObject {
   // The position's key on the window's table, or 0 while cards are in the air.
   std::uint64_t currentKey() const;
   // The next move of the known solution from here, when there is one.
-  const Action* plannedMove();
+  const PlayerAction* plannedMove();
 
   TSolvaneForm& form_;
   QLabel* verdict_ = nullptr;
@@ -75,7 +75,7 @@ class SolverAssist : public QObject {
   Verdict known_ = Verdict::Unknown;
   // A solution from a position passed on the way: the moves and, for each,
   // the position it leads to.
-  std::vector<Action> plan_;
+  std::vector<PlayerAction> plan_;
   std::vector<std::uint64_t> planKeys_;
   std::uint64_t planStart_ = 0;
   bool demo_ = false;

@@ -22,7 +22,7 @@ bool isClickPile(const Pile& p) { return (p.dragMode & ClickOnly) || !(p.dragMod
 // A squared stack shows only its top card to the mouse.
 bool showsOnlyTop(const Pile& p) { return dynamic_cast<const StackPile*>(&p) != nullptr; }
 
-Card* cardOf(CardTable& t, const Action& a) {
+Card* cardOf(CardTable& t, const PlayerAction& a) {
   Pile* p = t.pile(a.pile);
   if (!p) return nullptr;
   if (a.card < 0) {
@@ -74,13 +74,13 @@ Move* dropOnto(CardTable& t, Pile& source, int k, Pile& target) {
 
 // Whether the mouse could start this action at all, as the table's press
 // handling would let it.
-bool canStart(CardTable& t, const Action& a) {
+bool canStart(CardTable& t, const PlayerAction& a) {
   Pile* p = t.pile(a.pile);
   if (!p || !pressable(*p) || p->busy) return false;
-  if (a.kind == Action::Click) return cardOf(t, a) != nullptr;
+  if (a.kind == PlayerAction::Click) return cardOf(t, a) != nullptr;
   if (isClickPile(*p) || a.card < 0 || a.card >= p->count) return false;
   if ((p->dragMode & DragTop) && a.card != p->count - 1) return false;
-  if (a.kind == Action::TurnOver) return p->cards[a.card]->faceDown != 0;
+  if (a.kind == PlayerAction::TurnOver) return p->cards[a.card]->faceDown != 0;
   Pile* target = t.pile(a.target);
   return target && target != p && pressable(*target);
 }
@@ -91,13 +91,13 @@ struct Chains {
   bool any() const { return chain[0] || chain[1]; }
 };
 
-Chains perform(CardTable& t, const Action& a) {
+Chains perform(CardTable& t, const PlayerAction& a) {
   Chains out;
   Pile& p = *t.pile(a.pile);
   switch (a.kind) {
-    case Action::Click: out.chain[0] = t.callClickMove(cardOf(t, a)); break;
-    case Action::TurnOver: out.chain[0] = offerFlip(t, p, *p.cards[a.card]); break;
-    case Action::Drag: {
+    case PlayerAction::Click: out.chain[0] = t.callClickMove(cardOf(t, a)); break;
+    case PlayerAction::TurnOver: out.chain[0] = offerFlip(t, p, *p.cards[a.card]); break;
+    case PlayerAction::Drag: {
       Card& card = *p.cards[a.card];
       if (card.faceDown) out.chain[0] = offerFlip(t, p, card);
       out.chain[1] = dropOnto(t, p, a.card, *t.pile(a.target));
@@ -147,22 +147,22 @@ void appendCard(std::string& out, const Card* c) {
 
 }  // namespace
 
-std::string describe(const Action& a, const CardTable& t) {
+std::string describe(const PlayerAction& a, const CardTable& t) {
   std::string out;
   const Pile* p = t.pile(a.pile);
   const Card* c = p && a.card >= 0 && a.card < p->count ? p->cards[a.card] : nullptr;
   const std::string pileName = "pile " + std::to_string(a.pile);
   switch (a.kind) {
-    case Action::Click:
+    case PlayerAction::Click:
       if (!c) return "click the empty " + pileName;
       out = "click ";
       appendCard(out, c);
       return out + " on " + pileName;
-    case Action::TurnOver:
+    case PlayerAction::TurnOver:
       out = "turn over ";
       appendCard(out, c);
       return out + " on " + pileName;
-    case Action::Drag:
+    case PlayerAction::Drag:
       out = "drag ";
       appendCard(out, c);
       return out + " from " + pileName + " to pile " + std::to_string(a.target);
@@ -170,7 +170,7 @@ std::string describe(const Action& a, const CardTable& t) {
   return out;
 }
 
-bool playOnOwnTable(CardTable& t, const Action& a) {
+bool playOnOwnTable(CardTable& t, const PlayerAction& a) {
   if (!canStart(t, a)) return false;
   const int pickBefore = pyramidSelection;
   Chains chains = perform(t, a);
@@ -182,7 +182,7 @@ bool playOnOwnTable(CardTable& t, const Action& a) {
   return autoMovesOnOwnTable(t) || accepted;
 }
 
-bool playOnScreen(CardTable& t, const Action& a) {
+bool playOnScreen(CardTable& t, const PlayerAction& a) {
   if (t.animating || !canStart(t, a)) return false;
   const int pickBefore = pyramidSelection;
   Chains chains = perform(t, a);
@@ -198,16 +198,16 @@ bool playOnScreen(CardTable& t, const Action& a) {
 
 std::vector<PositionMove> listMoves(CardTable& t, CardPool& pool) {
   std::vector<PositionMove> out;
-  const TableState start = TableState::capture(t);
+  const SearchState start = SearchState::capture(t);
   std::unordered_set<std::uint64_t> seen{start.key(t.gameIndex)};
-  auto keep = [&](const Action& a) {
+  auto keep = [&](const PlayerAction& a) {
     // The end check first: some games count their score in it.
     const int outcome = t.callIsWon();
-    TableState after = TableState::capture(t);
+    SearchState after = SearchState::capture(t);
     if (seen.insert(after.key(t.gameIndex)).second) out.push_back({a, std::move(after), outcome});
     start.restore(t, pool);
   };
-  auto attempt = [&](const Action& a) {
+  auto attempt = [&](const PlayerAction& a) {
     if (playOnOwnTable(t, a)) keep(a);
   };
 
@@ -216,7 +216,7 @@ std::vector<PositionMove> listMoves(CardTable& t, CardPool& pool) {
   if (autoMovesOnOwnTable(t)) {
     start.restore(t, pool);
     for (int i = 0; i < t.pileCount; ++i) {
-      const Action press{Action::Click, static_cast<std::int16_t>(i),
+      const PlayerAction press{PlayerAction::Click, static_cast<std::int16_t>(i),
                          static_cast<std::int16_t>(t.pile(i)->count - 1), -1};
       if (canStart(t, press)) {
         attempt(press);
@@ -230,16 +230,16 @@ std::vector<PositionMove> listMoves(CardTable& t, CardPool& pool) {
     if (!pressable(p)) continue;
     const auto pile = static_cast<std::int16_t>(i);
     if (p.count == 0) {
-      attempt({Action::Click, pile, -1, -1});
+      attempt({PlayerAction::Click, pile, -1, -1});
       continue;
     }
     for (int k = showsOnlyTop(p) ? p.count - 1 : 0; k < p.count; ++k) {
       const auto card = static_cast<std::int16_t>(k);
-      attempt({Action::Click, pile, card, -1});
+      attempt({PlayerAction::Click, pile, card, -1});
       if (isClickPile(p) || ((p.dragMode & DragTop) && k != p.count - 1)) continue;
-      if (t.pile(i)->cards[k]->faceDown) attempt({Action::TurnOver, pile, card, -1});
+      if (t.pile(i)->cards[k]->faceDown) attempt({PlayerAction::TurnOver, pile, card, -1});
       for (int j = 0; j < t.pileCount; ++j)
-        if (j != i) attempt({Action::Drag, pile, card, static_cast<std::int16_t>(j)});
+        if (j != i) attempt({PlayerAction::Drag, pile, card, static_cast<std::int16_t>(j)});
     }
   }
   return out;

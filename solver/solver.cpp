@@ -22,7 +22,7 @@ bool inRange(int i, int first, int last) { return first >= 0 && i >= first && i 
 
 }  // namespace
 
-int promise(const TableState& s, const CardTable& t) {
+int promise(const SearchState& s, const CardTable& t) {
   int value = 10 * s.score();
   for (int i = 0; i < s.pileCount(); ++i) {
     const int n = s.cardCount(i);
@@ -30,7 +30,7 @@ int promise(const TableState& s, const CardTable& t) {
     else if (n == 0 && (inRange(i, t.tableauFirst, t.tableauLast) || inRange(i, t.reserveFirst, t.reserveLast)))
       value += 3;
     for (int k = 0; k < n; ++k)
-      if (s.card(i, k) & TableState::FaceDownBit) value -= 4;
+      if (s.card(i, k) & SearchState::FaceDownBit) value -= 4;
   }
   return value;
 }
@@ -39,9 +39,9 @@ namespace {
 
 // One position reached: how, from which, and how promising it looks.
 struct Node {
-  TableState state;
+  SearchState state;
   std::int32_t parent = -1;
-  Action action;
+  PlayerAction action;
 };
 
 class Search {
@@ -69,7 +69,7 @@ class Search {
     const int start = table_.callIsWon();
     if (start == 1) return Verdict::Won;
     if (start != 0) return Verdict::Lost;
-    const TableState root = TableState::capture(table_);
+    const SearchState root = SearchState::capture(table_);
     deadline_ = Clock::now() + budget_.time / 2;
     const Verdict first = depthFirst(root, result);
     if (first != Verdict::Unknown || cancelled_) return first;
@@ -79,7 +79,7 @@ class Search {
     return bestFirst(root, result);
   }
 
-  Verdict depthFirst(const TableState& root, SolveResult& result) {
+  Verdict depthFirst(const SearchState& root, SolveResult& result) {
     struct Frame {
       std::vector<PositionMove> children;
       std::size_t next = 0;
@@ -96,7 +96,7 @@ class Search {
     seen_.insert(root.key(table_.gameIndex));
     std::vector<Frame> stack;
     stack.push_back(expand());
-    std::vector<Action> path;
+    std::vector<PlayerAction> path;
     while (!stack.empty()) {
       Frame& top = stack.back();
       if (top.next == top.children.size()) {
@@ -121,7 +121,7 @@ class Search {
     return Verdict::Lost;
   }
 
-  Verdict bestFirst(const TableState& root, SolveResult& result) {
+  Verdict bestFirst(const SearchState& root, SolveResult& result) {
     seen_.insert(root.key(table_.gameIndex));
     add({root, -1, {}});
     while (!open_.empty()) {
@@ -151,8 +151,8 @@ class Search {
     open_.emplace(static_cast<std::int64_t>(value) * (std::int64_t{1} << 32) + index, index);
   }
 
-  std::vector<Action> pathTo(std::int32_t node) const {
-    std::vector<Action> path;
+  std::vector<PlayerAction> pathTo(std::int32_t node) const {
+    std::vector<PlayerAction> path;
     for (; node > 0; node = nodes_[static_cast<size_t>(node)].parent)
       path.push_back(nodes_[static_cast<size_t>(node)].action);
     std::reverse(path.begin(), path.end());

@@ -22,7 +22,7 @@ enum class Verdict {
 
 struct SolveResult {
   Verdict verdict = Verdict::Unknown;
-  std::vector<Action> moves;  // for Won: the actions, in order, from the position
+  std::vector<PlayerAction> moves;  // for Won: the actions, in order, from the position
   std::int64_t positions = 0;  // positions searched
   double seconds = 0;
   bool cancelled = false;
@@ -30,7 +30,7 @@ struct SolveResult {
 
 // How promising a position of the table's game looks: cards gone home, cards
 // face up, piles emptied for the player's use and the game's own score.
-int promise(const TableState& state, const CardTable& table);
+int promise(const SearchState& state, const CardTable& table);
 
 // The verdict as the window and the command line word it.
 const char* verdictText(Verdict verdict);

@@ -24,18 +24,18 @@ class PositionMoves : public PlayedTable {
     table->relayout(640, 521);
     dealSeeded(seed);
   }
-  std::uint64_t key() const { return TableState::capture(*table).key(table->gameIndex); }
+  std::uint64_t key() const { return SearchState::capture(*table).key(table->gameIndex); }
 
   // The action through the table's mouse entry points, as the window hands
   // them on, then the flights played out.
-  void playWithMouse(const Action& a) {
+  void playWithMouse(const PlayerAction& a) {
     CardTable& t = *table;
     Pile& p = *pile(a.pile);
     const Point at = table_play::pointOn(p, a.card < 0 ? p.count - 1 : a.card, t);
     const bool clickPile = (p.dragMode & ClickOnly) || !(p.dragMode & (DragTop | DragRun));
-    if (a.kind == Action::Click && !clickPile) {
+    if (a.kind == PlayerAction::Click && !clickPile) {
       t.doubleClick(at.x, at.y);
-    } else if (a.kind == Action::Drag) {
+    } else if (a.kind == PlayerAction::Drag) {
       table_play::dragOnto(t, p, a.card, *pile(a.target));
     } else {
       t.leftPress(at.x, at.y);
@@ -82,7 +82,7 @@ TEST_F(PositionMoves, EveryListedMoveIsTakenWithTheMouse) {
           ASSERT_TRUE(readSnapshot(*table, here, error)) << error;
           const int undo = table->history->undoCount;
           playWithMouse(m.action);
-          EXPECT_TRUE(TableState::capture(*table) == m.after) << describe(m.action, *table);
+          EXPECT_TRUE(SearchState::capture(*table) == m.after) << describe(m.action, *table);
           EXPECT_GE(table->history->undoCount, undo);
         }
         std::string error;

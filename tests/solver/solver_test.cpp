@@ -58,7 +58,7 @@ TEST_F(SolverTest, WinningMovesReplayToAWinOnTheWindowsTable) {
     ASSERT_FALSE(result.moves.empty());
     messages.clear();
     const GameStats before = stats();
-    for (const Action& a : result.moves) {
+    for (const PlayerAction& a : result.moves) {
       ASSERT_TRUE(playOnScreen(*cardTable, a)) << describe(a, *cardTable);
       settle();
     }

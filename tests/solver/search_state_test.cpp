@@ -2,20 +2,20 @@
 
 #include "cards/pile.h"
 #include "games/game_def.h"
-#include "solver/table_state.h"
+#include "solver/search_state.h"
 #include "support/played_table.h"
 
 namespace {
 
-class TableStateKey : public PlayedTable {
+class SearchStateKey : public PlayedTable {
  protected:
-  std::uint64_t key() const { return TableState::capture(*table).key(table->gameIndex); }
+  std::uint64_t key() const { return SearchState::capture(*table).key(table->gameIndex); }
 };
 
 // A redeal tally changes nothing about how a Klondike deal plays on, so the
 // search must see one position; where the rules read the count (Sultan's
 // redeal limit, the Terrace phase) they are two.
-TEST_F(TableStateKey, PassesCountOnlyWhereTheRulesReadThem) {
+TEST_F(SearchStateKey, PassesCountOnlyWhereTheRulesReadThem) {
   const struct {
     const char* game;
     bool apart;
@@ -31,7 +31,7 @@ TEST_F(TableStateKey, PassesCountOnlyWhereTheRulesReadThem) {
 }
 
 // Free cells swapped are one position in Seahaven Towers; Gaps cells never.
-TEST_F(TableStateKey, InterchangeablePilesCompareAsOne) {
+TEST_F(SearchStateKey, InterchangeablePilesCompareAsOne) {
   select(findGame("Seahaven Towers (wide)"));
   dealSeeded(3);
   const std::uint64_t before = key();

@@ -1,4 +1,4 @@
-#include "solver/table_state.h"
+#include "solver/search_state.h"
 
 #include <algorithm>
 #include <functional>
@@ -13,8 +13,8 @@
 #include "games/pyramid_selection.h"
 #include "solver/canonical_groups.h"
 
-TableState TableState::capture(const CardTable& t) {
-  TableState s;
+SearchState SearchState::capture(const CardTable& t) {
+  SearchState s;
   s.piles_.resize(static_cast<size_t>(t.pileCount));
   for (int i = 0; i < t.pileCount; ++i) {
     const Pile& p = *t.pile(i);
@@ -38,7 +38,7 @@ TableState TableState::capture(const CardTable& t) {
   return s;
 }
 
-void TableState::restore(CardTable& t, CardPool& pool) const {
+void SearchState::restore(CardTable& t, CardPool& pool) const {
   pool.rewind();
   for (int i = 0; i < t.pileCount && i < pileCount(); ++i) {
     Pile& p = *t.pile(i);
@@ -63,7 +63,7 @@ void TableState::restore(CardTable& t, CardPool& pool) const {
   t.endAnnounced = ended_;
 }
 
-std::uint64_t TableState::key(int game) const {
+std::uint64_t SearchState::key(int game) const {
   // Each pile as a word of its own: its counters and cards.
   std::vector<std::string_view> words;
   thread_local std::string text;

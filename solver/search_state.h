@@ -11,13 +11,13 @@ struct Card;
 // each: the card's rank * 4 + suit, GapByte for the gap card, FaceDownBit for
 // a face-down one), its passes and capacity, and the table's counters, the
 // Pyramid pick and the generator. What a rule can change and nothing else.
-class TableState {
+class SearchState {
  public:
   static constexpr std::uint8_t FaceDownBit = 0x80;
   static constexpr std::uint8_t GapByte = 52;
 
   // The calling thread's current table as it is (no flight may be queued).
-  static TableState capture(const CardTable& table);
+  static SearchState capture(const CardTable& table);
   // Lays the position back onto a table of the same game; `pool` hands out
   // the table's own cards.
   void restore(CardTable& table, class CardPool& pool) const;
@@ -33,7 +33,7 @@ class TableState {
   }
   int score() const { return score_; }
 
-  bool operator==(const TableState&) const = default;
+  bool operator==(const SearchState&) const = default;
 
  private:
   struct PileCounters {
