@@ -67,6 +67,7 @@ void GameKeeper::watch() {
 }
 
 void GameKeeper::changed() {
+  if (onChange) onChange();
   pending_ = true;
   if (!settleTimer_.isActive()) settleTimer_.start(0);
 }

@@ -2,6 +2,7 @@
 #include <QObject>
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <string>
 
@@ -32,6 +33,10 @@ class GameKeeper : public QObject {
   void finish();
   // Saves the game and the statistics now, as they would be written at exit.
   void saveNow();
+
+  // Also told of every change of the history, for what follows the position
+  // on screen (the solver's verdict).
+  std::function<void()> onChange;
 
  private:
   void changed();

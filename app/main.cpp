@@ -5,6 +5,7 @@
 
 #include "app/command_line.h"
 #include "app/main_form.h"
+#include "app/solve_command.h"
 #include "app/quit_signals.h"
 #include "app/single_instance.h"
 #include "dialogs/dialog_set.h"
@@ -12,6 +13,8 @@
 #include "platform/application.h"
 
 int main(int argc, char** argv) {
+  // Solving and the census need no window system and no settings.
+  if (const auto status = runSolveCommand(argc, argv)) return *status;
   CommandLine commandLine;
   {
     // --help, --version and a mistaken option answer without opening a display.

@@ -21,6 +21,7 @@
 #include "app/game_menu.h"
 #include "app/game_menu_panel.h"
 #include "app/help_window.h"
+#include "app/solver_assist.h"
 #include "app/table_view.h"
 #include "cards/card.h"
 #include "cards/deck.h"
@@ -68,6 +69,7 @@ TSolvaneForm::TSolvaneForm(const StartRequest& start, QWidget* parent) : QMainWi
   app::setHelpHook([this](const std::string& keyword) { HelpWindow::open(this, keyword); });
   setMainWindow(this);
   FormCreate();
+  new SolverAssist(*this);
 }
 
 TSolvaneForm::~TSolvaneForm() {
@@ -363,9 +365,12 @@ void TSolvaneForm::TimerTimer() {
 
 void TSolvaneForm::NewMItmClick() {
   if (!cardTable || cardTable->animating) return;
-  cardTable->deck->shuffle();
   uncountUntouched();
-  cardTable->newDeal();
+  auto* assist = findChild<SolverAssist*>();
+  if (!assist || !assist->dealWinnable()) {
+    cardTable->deck->shuffle();
+    cardTable->newDeal();
+  }
   cardTable->refresh();
   countPlayed();
   cardTable->checkEnd(windowCanvas());

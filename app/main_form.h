@@ -79,6 +79,7 @@ class TSolvaneForm : public QMainWindow, public Window {
   // Asks for the pending repaint at once instead of at the next frame.
   void flushPaint();
   TableView* tableView() const { return view_; }
+  GameKeeper* keeper() const { return keeper_.get(); }
   QTimer* timer() const { return Timer; }
   QAction* findItem(const char* name) const;
 

@@ -21,6 +21,8 @@ bool isRankBelow(const Card& card, const Card& other, int n);
 inline constexpr int EmptyCardRank = 16;
 inline constexpr int GapCardRank = 17;
 
-// The two program-wide special cards, created and freed with the main window.
-extern Card* emptyCard;
-extern Card* gapCard;
+// The two special cards of the calling thread's table: piles record where a
+// gap card lies in it, so a table on another thread needs cards of its own.
+// The main window creates and frees the GUI thread's.
+extern thread_local Card* emptyCard;
+extern thread_local Card* gapCard;

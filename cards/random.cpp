@@ -1,7 +1,9 @@
 #include "cards/random.h"
 
 namespace {
-std::uint32_t state = 1;
+// Per thread, so that a search dealing on its own table leaves the deals of
+// the window's table as they would have been.
+thread_local std::uint32_t state = 1;
 }
 
 void seedRandom(std::uint32_t seed) { state = seed; }

@@ -126,6 +126,7 @@ class CardTable {
   bool autoMoveOn = true;
   bool highlightDrops = true;
   DropHighlight* highlight = nullptr;
+  bool winnableOnly = false;  // New Game deals on until the solver proves a deal winnable
   GameCallbacks callbacks;
   Deck* oneDeck = nullptr;
   Deck* twoDecks = nullptr;
@@ -155,8 +156,10 @@ class CardTable {
   void fillGreen(Canvas& canvas);
 };
 
-// The one card table; null before the main window creates it.
-extern CardTable* cardTable;
+// The calling thread's card table, which the rules act on; the window's
+// table on the GUI thread (null before the main window creates it), a
+// search's own table on a search thread.
+extern thread_local CardTable* cardTable;
 
 // Table green, the colour every erase uses.
 inline constexpr std::uint32_t TableGreen = 0x008000;

@@ -13,7 +13,8 @@ constexpr std::array<CardSize, CardSizeCount> makeDesignSizes() {
   return sizes;
 }
 
-constinit std::array<CardSize, CardSizeCount> scaledSizes = makeDesignSizes();
+// Per thread: a search thread lays out a table of its own.
+constinit thread_local std::array<CardSize, CardSizeCount> scaledSizes = makeDesignSizes();
 
 // Design units to pixels, truncating; the 64-bit product keeps a huge window
 // from overflowing.

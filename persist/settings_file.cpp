@@ -64,6 +64,7 @@ std::string settingsText() {
   addOption(out, "CurrPlyr=", t.player);
   addOption(out, "Resume=", t.resumeAtStart ? 1 : 0);
   addOption(out, "HighlightDrops=", t.highlightDrops ? 1 : 0);
+  addOption(out, "WinnableOnly=", t.winnableOnly ? 1 : 0);
   addSection(out, "Window");
   addOption(out, "xpos=", t.windowLeft);
   addOption(out, "ypos=", t.windowTop);

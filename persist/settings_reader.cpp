@@ -159,6 +159,7 @@ void readOptionLine(std::string_view line, int& game) {
     if (const auto n = readInteger(*v)) t.player = *n >= 0 && *n < PlayerSlots ? static_cast<int>(*n) : 0;
   } else if (const auto v = valueOf(line, "CardBack=")) {
     t.backDesign = rangedValue(*v, 55, 55, 67);
+  } else if (const auto v = valueOf(line, "WinnableOnly=")) { t.winnableOnly = rangedValue(*v, 0, 0, 1) != 0;
   } else if (const auto v = valueOf(line, "AutoMove=")) {
     t.autoMoveOn = rangedValue(*v, 1, 0, 1) != 0;
   } else if (const auto v = valueOf(line, "Resume=")) { t.resumeAtStart = rangedValue(*v, 1, 0, 1) != 0;

@@ -48,6 +48,7 @@ void Canvas::changed(const TRect& r) const {
 }
 
 void Canvas::fillRect(const TRect& r) {
+  if (muted) return;
   if (r.right <= r.left || r.bottom <= r.top) return;
   QPainter p(image_);
   p.fillRect(qrect(r), qcolor(brushColor));
@@ -66,6 +67,7 @@ void Canvas::solidFill(const TRect& r, TColor colour) {
 }
 
 void Canvas::rectangle(int l, int t, int r, int b) {
+  if (muted) return;
   if (r <= l || b <= t) return;
   QPainter p(image_);
   p.fillRect(QRect(l, t, r - l, b - t), qcolor(penColor));
@@ -74,6 +76,7 @@ void Canvas::rectangle(int l, int t, int r, int b) {
 }
 
 void Canvas::roundRect(int l, int t, int r, int b, int ew, int eh) {
+  if (muted) return;
   if (r <= l || b <= t) return;
   QPainter p(image_);
   clipTo(p, l, t, r, b);
@@ -85,6 +88,7 @@ void Canvas::roundRect(int l, int t, int r, int b, int ew, int eh) {
 }
 
 void Canvas::roundRectOutline(int l, int t, int r, int b, int ew, int eh) {
+  if (muted) return;
   if (r <= l || b <= t) return;
   QPainter p(image_);
   clipTo(p, l, t, r, b);
@@ -96,6 +100,7 @@ void Canvas::roundRectOutline(int l, int t, int r, int b, int ew, int eh) {
 }
 
 void Canvas::floodFill(int x, int y, TColor border) {
+  if (muted) return;
   const int w = image_->width(), h = image_->height();
   if (x < 0 || y < 0 || x >= w || y >= h) return;
   const QRgb stop = toArgb(border) | 0xFF000000u;
@@ -160,6 +165,7 @@ static void blit(QImage& dst, int dx, int dy, const QImage& src, int sx, int sy,
 }
 
 void Canvas::copyRect(const TRect& dest, const Canvas& src, const TRect& srcRect) {
+  if (muted) return;
   if (dest.width() <= 0 || dest.height() <= 0 || srcRect.width() <= 0 || srcRect.height() <= 0) return;
   if (dest.width() == srcRect.width() && dest.height() == srcRect.height() &&
       image_->format() == QImage::Format_RGB32 && src.image_->format() == QImage::Format_RGB32) {
@@ -175,11 +181,13 @@ void Canvas::copyRect(const TRect& dest, const Canvas& src, const TRect& srcRect
 }
 
 void Canvas::draw(int x, int y, const Bitmap& bmp) {
+  if (muted) return;
   blit(*image_, x, y, bmp.image(), 0, 0, bmp.width(), bmp.height(), CopyMode::SrcCopy);
   changed(rectXYWH(x, y, bmp.width(), bmp.height()));
 }
 
 void Canvas::stretchDraw(const TRect& dest, const QImage& picture) {
+  if (muted) return;
   if (picture.isNull() || dest.width() <= 0 || dest.height() <= 0) return;
   QPainter p(image_);
   p.setCompositionMode(composition(copyMode));
@@ -206,6 +214,7 @@ const QFont& Canvas::font() {
 }
 
 void Canvas::textOut(int x, int y, std::string_view text) {
+  if (muted) return;
   QPainter p(image_);
   p.setFont(font());
   p.setPen(qcolor(fontColor));
@@ -231,6 +240,7 @@ TColor Canvas::pixel(int x, int y) const {
 }
 
 void Canvas::setPixel(int x, int y, TColor c) {
+  if (muted) return;
   if (x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return;
   image_->setPixel(x, y, toArgb(c));
   changed({x, y, x + 1, y + 1});

@@ -30,6 +30,9 @@ class Canvas {
   CopyMode copyMode = CopyMode::SrcCopy;
   int fontSize = 12;  // points at 96 dpi
   bool fontBold = true;
+  // A muted canvas draws nothing: the picture of a table nobody sees (a
+  // search's own) is never worth the drawing.
+  bool muted = false;
 
   int width() const;
   int height() const;

@@ -1,7 +1,8 @@
 #include "platform/window.h"
 
 namespace {
-Window* currentWindow = nullptr;
+// Per thread: a table on another thread has no window to draw on.
+thread_local Window* currentWindow = nullptr;
 }
 
 Window* mainWindow() { return currentWindow; }

@@ -10,20 +10,13 @@
 #include "games/pyramid_selection.h"
 #include "platform/application.h"
 #include "support/hand_table.h"
+#include "support/played_table.h"
 #include "support/table_play.h"
 
 namespace {
 
-class PositionSnapshot : public hand::HandTable {
+class PositionSnapshot : public PlayedTable {
  protected:
-  void SetUp() override {
-    HandTable::SetUp();
-    app::setMessageHandler([](const app::MessageRequest&) { return static_cast<int>(app::IdOk); });
-  }
-  void TearDown() override {
-    app::setMessageHandler(nullptr);
-    HandTable::TearDown();
-  }
   // The game dealt from a seed and played at random for a while.
   void playMidGame(int game, unsigned seed, int actions) {
     select(game);

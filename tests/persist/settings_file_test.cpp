@@ -54,6 +54,7 @@ TEST_F(SettingsFileTest, WritesTheFormatAndReadsEverythingBack) {
   t.askName = false;
   t.player = 2;
   t.highlightDrops = false;
+  t.winnableOnly = true;
   t.windowLeft = 12;
   t.windowTop = 34;
   t.tableWidth = 800;
@@ -67,8 +68,8 @@ TEST_F(SettingsFileTest, WritesTheFormatAndReadsEverythingBack) {
   const std::string written = fileText();
   EXPECT_EQ(written.substr(0, written.find("[Stats for")),
             "[Please do NOT hand-edit this file]\n[Options]\nVersion= 2.1\nInitial= Forty Thieves (w/ grace)\n"
-            "CardBack= 61\nAutoMove= 0\nAsk4Name= 0\nCurrPlyr= 2\nResume= 1\nHighlightDrops= 0\n[Window]\nxpos= 12\nypos= 34\nwidth= 800\n"
-            "height= 600\n");
+            "CardBack= 61\nAutoMove= 0\nAsk4Name= 0\nCurrPlyr= 2\nResume= 1\nHighlightDrops= 0\nWinnableOnly= 1\n"
+            "[Window]\nxpos= 12\nypos= 34\nwidth= 800\nheight= 600\n");
   EXPECT_NE(written.find("[Stats for Ann]\nAccordion=0 0 0\n"), std::string::npos);
   EXPECT_NE(written.find("\nForty Thieves (w/ grace)=3 10 0\n"), std::string::npos);
   EXPECT_NE(written.find("\nTerrace=4294967295 4294967295 4294967295\n[End Stats]\n"), std::string::npos);
@@ -82,6 +83,7 @@ TEST_F(SettingsFileTest, WritesTheFormatAndReadsEverythingBack) {
   EXPECT_FALSE(r.highlightDrops);
   EXPECT_FALSE(r.askName);
   EXPECT_EQ(r.player, 2);
+  EXPECT_TRUE(r.winnableOnly);
   EXPECT_EQ(r.windowLeft, 12);
   EXPECT_EQ(r.windowTop, 34);
   EXPECT_EQ(r.tableWidth, 800);

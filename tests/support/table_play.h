@@ -14,28 +14,54 @@ struct Point {
   int x = 0, y = 0;
 };
 
-// A point on the card (or, with no card, on the pile's place), a little inside
-// its visible corner so that a covered card is still hit.
+// A point where a press finds the card (the empty pile's mark when k is -1 or
+// the pile is empty), searched over the card's place; the centre when none.
 inline Point pointOn(const Pile& p, int k, const CardTable& t) {
-  int px = p.x, py = p.y;
-  if (k >= 0 && k < p.count) {
-    const_cast<Pile&>(p).cardPosition(p.cards[k], px, py);
-    if (k < p.count - 1)
-      return {px + 3 + (p.isHorizontal() ? 0 : t.cardWidth / 2), py + 3 + (p.isHorizontal() ? t.cardHeight / 2 : 0)};
-  }
-  return {px + t.cardWidth / 2, py + t.cardHeight / 2};
+  Pile& pile = const_cast<Pile&>(p);
+  int left = p.x, top = p.y;
+  if (k >= 0 && k < p.count) pile.cardTopLeft(k, left, top);
+  const Card* want = k >= 0 && k < p.count ? p.cards[k] : nullptr;
+  for (int dy = 2; dy < t.cardHeight; dy += 3)
+    for (int dx = 2; dx < t.cardWidth; dx += 3) {
+      const Card* c = t.cardAt(left + dx, top + dy);
+      if (c && (want ? c == want : c->pileIndex == p.index && c->rank >= EmptyCardRank)) return {left + dx, top + dy};
+    }
+  return {left + t.cardWidth / 2, top + t.cardHeight / 2};
 }
 
-// Where the next card would lie on the pile.
+// A point where a drop finds the pile, near where its next card would lie.
 inline Point dropPoint(const Pile& p, const CardTable& t) {
+  Pile& pile = const_cast<Pile&>(p);
   int px = 0, py = 0;
-  const_cast<Pile&>(p).cardTopLeft(p.count, px, py);
+  pile.cardTopLeft(p.count, px, py);
+  for (int dy = t.cardHeight / 2; dy > -t.cardHeight; dy -= 3)
+    for (int dx = t.cardWidth / 2; dx > -t.cardWidth / 2; dx -= 3)
+      if (t.pileAt(px + dx, py + dy, 0) == &p) return {px + dx, py + dy};
   return {px + t.cardWidth / 2, py + t.cardHeight / 2};
 }
 
 // Plays every queued flight to its end.
 inline void settle(CardTable& t) {
   for (int i = 0; i < 20000 && t.animating; ++i) t.animator->tick(t.windowCanvas());
+}
+
+// Presses on the card k of `from` and releases so that the table's drop test
+// finds `target`.
+inline void dragOnto(CardTable& t, Pile& from, int k, const Pile& target) {
+  const Point a = pointOn(from, k, t);
+  int px = 0, py = 0;
+  if (k >= 0 && k < from.count) from.cardTopLeft(k, px, py);
+  const int lifted = from.dragMode & DragTop ? 1 : from.count - k;
+  t.leftPress(a.x, a.y);
+  const Point b = dropPoint(target, t);
+  // The drop looks at the first lifted card, or the last one of a pile that
+  // fans towards smaller coordinates, with the grab offset kept.
+  int x = b.x + (a.x - px) - t.cardWidth / 2, y = b.y + (a.y - py) - t.cardHeight / 2;
+  if (from.isReversed() && lifted > 1) {
+    if (from.isHorizontal()) x -= (lifted - 1) * from.spread;
+    else y -= (lifted - 1) * from.spread;
+  }
+  t.drop(x, y);
 }
 
 // One random action: a click or double-click on a card or pile, or a drag of
@@ -54,15 +80,7 @@ inline void randomAction(CardTable& t, std::mt19937& random) {
       t.leftPress(a.x, a.y);
       t.drop(a.x, a.y);
       break;
-    default: {
-      t.leftPress(a.x, a.y);
-      const Point b = dropPoint(anyPile(), t);
-      int px = 0, py = 0;
-      if (k >= 0) const_cast<Pile&>(from).cardTopLeft(k, px, py);
-      // The drop point keeps the grab offset, so the lifted card lands on b.
-      t.drop(b.x + (a.x - px) - t.cardWidth / 2, b.y + (a.y - py) - t.cardHeight / 2);
-      break;
-    }
+    default: dragOnto(t, from, k, anyPile()); break;
   }
   t.touched = true;
   t.runAutoMove();

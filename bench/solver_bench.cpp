@@ -1,0 +1,39 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "engine/card_table.h"
+#include "engine/position_snapshot.h"
+#include "games/game_def.h"
+#include "solver/own_table.h"
+#include "solver/solver.h"
+
+namespace {
+
+// Positions the solver searches per second from the start of a few deals of
+// a game, each deal given a short budget.
+void solverPositions(benchmark::State& state, const char* game) {
+  const int index = findGame(game);
+  std::vector<std::string> deals;
+  for (std::uint32_t n = 1; n <= 4; ++n) {
+    OwnTable own(index);
+    own.table().numberDecks(n);
+    own.table().newDeal();
+    deals.push_back(writeSnapshot(own.table()));
+  }
+  SolveBudget budget;
+  budget.time = std::chrono::milliseconds(250);
+  std::int64_t positions = 0;
+  for (auto _ : state)
+    for (const std::string& deal : deals) positions += solvePosition(deal, true, budget).positions;
+  state.counters["positions"] = benchmark::Counter(static_cast<double>(positions), benchmark::Counter::kIsRate);
+}
+
+BENCHMARK_CAPTURE(solverPositions, Klondike, "Klondike")->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(solverPositions, Spider, "Spider")->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(solverPositions, SeahavenTowers, "Seahaven Towers (wide)")->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(solverPositions, Golf, "Golf")->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace

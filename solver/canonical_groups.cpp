@@ -1,0 +1,72 @@
+#include "solver/canonical_groups.h"
+
+#include <array>
+
+#include "games/game_def.h"
+
+namespace {
+
+enum Ranges : unsigned { Reserve = 1, Tableau = 2, Foundations = 4 };
+
+// By game index. Games left at 0 keep every pile apart: their stocks deal
+// onto the tableau pile by pile, or their piles have places of their own.
+constexpr std::array<unsigned, GameCount> symmetricRanges = [] {
+  std::array<unsigned, GameCount> r{};
+  r[3] = Tableau | Foundations;             // Baker's Dozen
+  r[4] = Tableau | Foundations;             // Beleaguered Castle
+  r[12] = r[13] = r[14] = Tableau | Foundations;  // the Forty Thieves family
+  r[20] = Tableau | Foundations;            // Klondike
+  r[27] = r[28] = Reserve | Tableau | Foundations;  // Seahaven Towers
+  r[30] = Tableau | Foundations;            // Shamrocks
+  r[31] = Tableau;                          // Curds and Whey
+  r[33] = Tableau;                          // Mrs. Mop
+  return r;
+}();
+
+bool flagsAlike(const GamePiles& p, int first, int last) {
+  for (int i = first + 1; i <= last; ++i)
+    if (p.dragMode[i] != p.dragMode[first] || p.buildRules[i] != p.buildRules[first] ||
+        p.display[i] != p.display[first])
+      return false;
+  return true;
+}
+
+std::vector<PileGroup> groupsOf(int game) {
+  std::vector<PileGroup> groups;
+  const GameDef& def = gameDef(game);
+  const unsigned ranges = symmetricRanges[static_cast<size_t>(game)];
+  auto add = [&](unsigned which, PileRange r) {
+    if ((ranges & which) && r.first >= 0 && r.last > r.first && flagsAlike(*def.piles, r.first, r.last))
+      groups.push_back({r.first, r.last});
+  };
+  add(Reserve, def.reserve);
+  add(Tableau, def.tableau);
+  add(Foundations, def.foundations);
+  return groups;
+}
+
+}  // namespace
+
+bool passesDecidePlay(int game) {
+  switch (game) {
+    case 7:   // Cat's Cradle: the phase
+    case 13:  // Forty Thieves (w/ grace): the grace redeal
+    case 24:  // Polyandry: the spread piles
+    case 37:  // Flip-Flop: the one redeal
+    case 40:  // Sultan: the redeal limit
+    case 41:  // Terrace: the phase
+      return true;
+    default:
+      return false;
+  }
+}
+
+const std::vector<PileGroup>& canonicalGroups(int game) {
+  static const std::array<std::vector<PileGroup>, GameCount> all = [] {
+    std::array<std::vector<PileGroup>, GameCount> a;
+    for (int g = 0; g < GameCount; ++g) a[static_cast<size_t>(g)] = groupsOf(g);
+    return a;
+  }();
+  static const std::vector<PileGroup> none;
+  return game >= 0 && game < GameCount ? all[static_cast<size_t>(game)] : none;
+}

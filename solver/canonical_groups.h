@@ -1,0 +1,18 @@
+#pragma once
+#include <vector>
+
+// A range of piles (inclusive) that play exactly alike wherever they lie, so
+// that two positions differing only in their order are one position.
+struct PileGroup {
+  int first = -1, last = -1;
+};
+
+// The game's interchangeable ranges: those whose rules never tell their piles
+// apart (no stock deals onto them one by one, no grid, no neighbours), and only
+// where every pile of the range carries the same flags.
+const std::vector<PileGroup>& canonicalGroups(int game);
+
+// Whether the game's rules read the piles' passes (a phase, a redeal limit);
+// elsewhere passes only tally the cards redealt, and positions that differ
+// in the tally alone play alike.
+bool passesDecidePlay(int game);

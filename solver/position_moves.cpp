@@ -1,0 +1,246 @@
+#include "solver/position_moves.h"
+
+#include <unordered_set>
+
+#include "cards/card.h"
+#include "cards/pile.h"
+#include "cards/pile_kinds.h"
+#include "engine/animator.h"
+#include "engine/card_table.h"
+#include "engine/history.h"
+#include "engine/move.h"
+#include "games/pyramid_selection.h"
+
+namespace {
+
+constexpr char RankLetters[] = "A23456789TJQK";
+constexpr char SuitLetters[] = "CDHS";
+
+bool pressable(const Pile& p) { return !(p.display & Hidden); }
+bool isClickPile(const Pile& p) { return (p.dragMode & ClickOnly) || !(p.dragMode & (DragTop | DragRun)); }
+
+// A squared stack shows only its top card to the mouse.
+bool showsOnlyTop(const Pile& p) { return dynamic_cast<const StackPile*>(&p) != nullptr; }
+
+Card* cardOf(CardTable& t, const PlayerAction& a) {
+  Pile* p = t.pile(a.pile);
+  if (!p) return nullptr;
+  if (a.card < 0) {
+    if (p->count > 0 || !(p->dragMode & EmptyCard) || !emptyCard) return nullptr;
+    emptyCard->pileIndex = a.pile;
+    return emptyCard;
+  }
+  return a.card < p->count ? p->cards[a.card] : nullptr;
+}
+
+// What a press on a face-down card does before anything is lifted.
+Move* offerFlip(CardTable& t, Pile& p, Card& card) {
+  Move* offer = newMove(FlipCard, &p, nullptr, 1);
+  offer->cards[0] = &card;
+  card.pileIndex = p.index;
+  t.drag = offer;
+  Move* chain = t.callCheckDrop(offer);
+  t.drag = nullptr;
+  if (chain) {
+    card.faceDown = 0;
+    p.dirty = 1;
+  } else {
+    freeChain(offer);
+  }
+  return chain;
+}
+
+// Lifts the card (the top one from a top-drag pile, the run from a run pile)
+// and offers it to the target, as a drop there would.
+Move* dropOnto(CardTable& t, Pile& source, int k, Pile& target) {
+  const bool topOnly = (source.dragMode & DragTop) != 0;
+  const int n = topOnly ? 1 : source.count - k;
+  Move* m = newMove(MoveCards, &source, nullptr, n);
+  m->count = source.popArray(m->cards.data(), n);
+  m->target = &target;
+  t.drag = m;
+  Move* chain = t.callCheckDrop(m);
+  t.drag = nullptr;
+  if (chain) {
+    for (Move* step = chain; step; step = step->next)
+      if ((step->kind == MoveCards || step->kind == MoveUnder) && step->target)
+        step->target->pushArray(step->cards.data(), step->count);
+  } else {
+    source.pushArray(m->cards.data(), m->count);
+    freeChain(m);
+  }
+  return chain;
+}
+
+// Whether the mouse could start this action at all, as the table's press
+// handling would let it.
+bool canStart(CardTable& t, const PlayerAction& a) {
+  Pile* p = t.pile(a.pile);
+  if (!p || !pressable(*p) || p->busy) return false;
+  if (a.kind == PlayerAction::Click) return cardOf(t, a) != nullptr;
+  if (isClickPile(*p) || a.card < 0 || a.card >= p->count) return false;
+  if ((p->dragMode & DragTop) && a.card != p->count - 1) return false;
+  if (a.kind == PlayerAction::TurnOver) return p->cards[a.card]->faceDown != 0;
+  Pile* target = t.pile(a.target);
+  return target && target != p && pressable(*target);
+}
+
+// The chains an action makes, at most two (a turn-over, then the drop).
+struct Chains {
+  Move* chain[2] = {nullptr, nullptr};
+  bool any() const { return chain[0] || chain[1]; }
+};
+
+Chains perform(CardTable& t, const PlayerAction& a) {
+  Chains out;
+  Pile& p = *t.pile(a.pile);
+  switch (a.kind) {
+    case PlayerAction::Click: out.chain[0] = t.callClickMove(cardOf(t, a)); break;
+    case PlayerAction::TurnOver: out.chain[0] = offerFlip(t, p, *p.cards[a.card]); break;
+    case PlayerAction::Drag: {
+      Card& card = *p.cards[a.card];
+      if (card.faceDown) out.chain[0] = offerFlip(t, p, card);
+      out.chain[1] = dropOnto(t, p, a.card, *t.pile(a.target));
+      break;
+    }
+  }
+  return out;
+}
+
+// Every queued flight landed at once, as if the timer had played them all.
+void landFlights(CardTable& t) {
+  Animator& a = *t.animator;
+  while (a.queued > 0) {
+    Flight& f = *a.ring[a.head];
+    if (f.pending) {
+      f.pending = false;
+      f.card = f.source->pop();
+    }
+    if (f.card) f.target->push(f.card);
+    --f.target->busy;
+    --f.source->busy;
+    delete a.ring[a.head];
+    a.ring[a.head] = nullptr;
+    a.head = (a.head + 1) % a.capacity;
+    --a.queued;
+  }
+  t.animating = false;
+}
+
+// The automatic moves the table makes after a release, landed at once.
+bool autoMovesOnOwnTable(CardTable& t) {
+  Move* chain = t.callAutoMove(t.windowCanvas());
+  landFlights(t);
+  const bool moved = chain != nullptr;
+  freeChain(chain);
+  return moved;
+}
+
+void appendCard(std::string& out, const Card* c) {
+  if (!c || c->rank > 12) {
+    out += "the gap";
+    return;
+  }
+  out += RankLetters[c->rank];
+  out += SuitLetters[c->suit];
+}
+
+}  // namespace
+
+std::string describe(const PlayerAction& a, const CardTable& t) {
+  std::string out;
+  const Pile* p = t.pile(a.pile);
+  const Card* c = p && a.card >= 0 && a.card < p->count ? p->cards[a.card] : nullptr;
+  const std::string pileName = "pile " + std::to_string(a.pile);
+  switch (a.kind) {
+    case PlayerAction::Click:
+      if (!c) return "click the empty " + pileName;
+      out = "click ";
+      appendCard(out, c);
+      return out + " on " + pileName;
+    case PlayerAction::TurnOver:
+      out = "turn over ";
+      appendCard(out, c);
+      return out + " on " + pileName;
+    case PlayerAction::Drag:
+      out = "drag ";
+      appendCard(out, c);
+      return out + " from " + pileName + " to pile " + std::to_string(a.target);
+  }
+  return out;
+}
+
+bool playOnOwnTable(CardTable& t, const PlayerAction& a) {
+  if (!canStart(t, a)) return false;
+  const int pickBefore = pyramidSelection;
+  Chains chains = perform(t, a);
+  const bool accepted = chains.any() || pyramidSelection != pickBefore;
+  freeChain(chains.chain[0]);
+  freeChain(chains.chain[1]);
+  t.touched = true;
+  // The window makes the automatic moves after every release, taken or not.
+  return autoMovesOnOwnTable(t) || accepted;
+}
+
+bool playOnScreen(CardTable& t, const PlayerAction& a) {
+  if (t.animating || !canStart(t, a)) return false;
+  const int pickBefore = pyramidSelection;
+  Chains chains = perform(t, a);
+  const bool accepted = chains.any() || pyramidSelection != pickBefore;
+  t.history->push(chains.chain[0]);
+  t.history->push(chains.chain[1]);
+  t.refresh();
+  t.touched = true;
+  t.runAutoMove();
+  t.checkEnd(t.windowCanvas());
+  return accepted;
+}
+
+std::vector<PositionMove> listMoves(CardTable& t, CardPool& pool) {
+  std::vector<PositionMove> out;
+  const SearchState start = SearchState::capture(t);
+  std::unordered_set<std::uint64_t> seen{start.key(t.gameIndex)};
+  auto keep = [&](const PlayerAction& a) {
+    // The end check first: some games count their score in it.
+    const int outcome = t.callIsWon();
+    SearchState after = SearchState::capture(t);
+    if (seen.insert(after.key(t.gameIndex)).second) out.push_back({a, std::move(after), outcome});
+    start.restore(t, pool);
+  };
+  auto attempt = [&](const PlayerAction& a) {
+    if (playOnOwnTable(t, a)) keep(a);
+  };
+
+  // A deal starts before any automatic move: the first release, whatever it
+  // does, makes them. Any press the mouse can make stands for it.
+  if (autoMovesOnOwnTable(t)) {
+    start.restore(t, pool);
+    for (int i = 0; i < t.pileCount; ++i) {
+      const PlayerAction press{PlayerAction::Click, static_cast<std::int16_t>(i),
+                         static_cast<std::int16_t>(t.pile(i)->count - 1), -1};
+      if (canStart(t, press)) {
+        attempt(press);
+        break;
+      }
+    }
+  }
+
+  for (int i = 0; i < t.pileCount; ++i) {
+    const Pile& p = *t.pile(i);
+    if (!pressable(p)) continue;
+    const auto pile = static_cast<std::int16_t>(i);
+    if (p.count == 0) {
+      attempt({PlayerAction::Click, pile, -1, -1});
+      continue;
+    }
+    for (int k = showsOnlyTop(p) ? p.count - 1 : 0; k < p.count; ++k) {
+      const auto card = static_cast<std::int16_t>(k);
+      attempt({PlayerAction::Click, pile, card, -1});
+      if (isClickPile(p) || ((p.dragMode & DragTop) && k != p.count - 1)) continue;
+      if (t.pile(i)->cards[k]->faceDown) attempt({PlayerAction::TurnOver, pile, card, -1});
+      for (int j = 0; j < t.pileCount; ++j)
+        if (j != i) attempt({PlayerAction::Drag, pile, card, static_cast<std::int16_t>(j)});
+    }
+  }
+  return out;
+}

@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "solver/search_state.h"
+
+class CardTable;
+
+// One thing a player can do at a position, as the mouse would do it.
+struct PlayerAction {
+  enum Kind : std::uint8_t {
+    Click,     // a press on a click pile or a double-click: the game's click action
+    TurnOver,  // a press on a face-down card of a drag pile
+    Drag,      // the card (with all above it on a run pile) dragged onto `target`
+  };
+  Kind kind = Click;
+  std::int16_t pile = 0;
+  std::int16_t card = -1;  // index in the pile; -1 for the empty pile's mark
+  std::int16_t target = -1;
+  bool operator==(const PlayerAction&) const = default;
+};
+
+// The action in words, for the command line and the tests: "drag 7H from
+// pile 3 to pile 9", "click KS on pile 0", "click the empty pile 0".
+std::string describe(const PlayerAction& action, const CardTable& table);
+
+// What an action leads to: the position after it and the automatic moves.
+struct PositionMove {
+  PlayerAction action;
+  SearchState after;
+  int outcome = 0;  // what the game's end check says after it: 0 going on, 1 won, else lost
+};
+
+// Carries out an action on a table of the calling thread's own, the way the
+// window would (the same Move chains, then the automatic moves with AutoMove
+// as the table has it, flights landed at once), keeping no history. Gives
+// whether the rules accepted it.
+bool playOnOwnTable(CardTable& table, const PlayerAction& action);
+
+// Carries out an action on the table in play through the same steps, as an
+// ordinary undoable move: the chain goes on the history, the automatic moves
+// fly and the end check runs. Gives whether the rules accepted it.
+bool playOnScreen(CardTable& table, const PlayerAction& action);
+
+// Every distinct position the player can reach with one action from the
+// table's position, each with one action that reaches it. Works on a table
+// of the calling thread's own and leaves it as it found it.
+std::vector<PositionMove> listMoves(CardTable& table, CardPool& pool);

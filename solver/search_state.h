@@ -1,0 +1,61 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CardTable;
+struct Card;
+
+// A position held compactly, to search through: each pile's cards (one byte
+// each: the card's rank * 4 + suit, GapByte for the gap card, FaceDownBit for
+// a face-down one), its passes and capacity, and the table's counters, the
+// Pyramid pick and the generator. What a rule can change and nothing else.
+class SearchState {
+ public:
+  static constexpr std::uint8_t FaceDownBit = 0x80;
+  static constexpr std::uint8_t GapByte = 52;
+
+  // The calling thread's current table as it is (no flight may be queued).
+  static SearchState capture(const CardTable& table);
+  // Lays the position back onto a table of the same game; `pool` hands out
+  // the table's own cards.
+  void restore(CardTable& table, class CardPool& pool) const;
+
+  // One word for every position a player could not tell apart by how it
+  // plays on: interchangeable piles (see canonicalGroups) in a fixed order.
+  std::uint64_t key(int game) const;
+
+  int pileCount() const { return static_cast<int>(piles_.size()); }
+  int cardCount(int pile) const { return piles_[static_cast<size_t>(pile)].length; }
+  std::uint8_t card(int pile, int k) const {
+    return cards_[static_cast<size_t>(piles_[static_cast<size_t>(pile)].start + k)];
+  }
+  int score() const { return score_; }
+
+  bool operator==(const SearchState&) const = default;
+
+ private:
+  struct PileCounters {
+    std::int32_t start = 0, length = 0, passes = 0, capacity = 0;
+    bool operator==(const PileCounters&) const = default;
+  };
+  std::vector<std::uint8_t> cards_;
+  std::vector<PileCounters> piles_;
+  std::int32_t score_ = 0, turnCount_ = 1, pick_ = 0;
+  std::uint32_t random_ = 0;
+  bool ended_ = false;
+};
+
+// The cards of a table's deck by their byte, to lay a state out with.
+class CardPool {
+ public:
+  explicit CardPool(CardTable& table);
+  // The next unused card of this byte; rewind before laying out a state.
+  Card* take(std::uint8_t byte);
+  void rewind() { used_.fill(0); }
+
+ private:
+  std::array<std::array<Card*, 2>, 52> cards_{};
+  std::array<std::uint8_t, 52> used_{};
+};

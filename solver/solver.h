@@ -1,0 +1,46 @@
+#pragma once
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "solver/position_moves.h"
+
+// How much a search may spend before it gives up with Unknown.
+struct SolveBudget {
+  std::chrono::milliseconds time{5000};
+  std::size_t memoryBytes = std::size_t{256} << 20;
+};
+
+enum class Verdict {
+  Won,      // `moves` wins the deal from the position
+  Lost,     // every position the player can reach was tried; none wins
+  Unknown,  // the budget ran out (or the search was cancelled) first
+};
+
+struct SolveResult {
+  Verdict verdict = Verdict::Unknown;
+  std::vector<PlayerAction> moves;  // for Won: the actions, in order, from the position
+  std::int64_t positions = 0;  // positions searched
+  double seconds = 0;
+  bool cancelled = false;
+};
+
+// How promising a position of the table's game looks: cards gone home, cards
+// face up, piles emptied for the player's use and the game's own score.
+int promise(const SearchState& state, const CardTable& table);
+
+// The verdict as the window and the command line word it.
+const char* verdictText(Verdict verdict);
+
+// Searches from a position written by writeSnapshot for a way to win it,
+// best first (the most promising position reached so goes on first), never
+// visiting a position twice (positions with interchangeable piles swapped
+// count as one). Works on a table of its own on the calling thread, so it
+// can run on any thread; shares nothing with any other table. `autoMove` is
+// the AutoMove option the moves are made with. Setting `cancel` stops it
+// within one position's work.
+SolveResult solvePosition(const std::string& snapshot, bool autoMove, const SolveBudget& budget,
+                          const std::atomic<bool>* cancel = nullptr);

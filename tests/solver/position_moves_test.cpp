@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+#include <string>
+
+#include "engine/history.h"
+#include "engine/position_snapshot.h"
+#include "games/game_def.h"
+#include "platform/application.h"
+#include "solver/position_moves.h"
+#include "support/hand_table.h"
+#include "support/played_table.h"
+#include "support/table_play.h"
+
+namespace {
+
+using table_play::Point;
+
+class PositionMoves : public PlayedTable {
+ protected:
+  void deal(int game, unsigned seed) {
+    select(game);
+    table->relayout(640, 521);
+    dealSeeded(seed);
+  }
+  std::uint64_t key() const { return SearchState::capture(*table).key(table->gameIndex); }
+
+  // The action through the table's mouse entry points, as the window hands
+  // them on, then the flights played out.
+  void playWithMouse(const PlayerAction& a) {
+    CardTable& t = *table;
+    Pile& p = *pile(a.pile);
+    const Point at = table_play::pointOn(p, a.card < 0 ? p.count - 1 : a.card, t);
+    const bool clickPile = (p.dragMode & ClickOnly) || !(p.dragMode & (DragTop | DragRun));
+    if (a.kind == PlayerAction::Click && !clickPile) {
+      t.doubleClick(at.x, at.y);
+    } else if (a.kind == PlayerAction::Drag) {
+      table_play::dragOnto(t, p, a.card, *pile(a.target));
+    } else {
+      t.leftPress(at.x, at.y);
+      t.drop(at.x, at.y);
+    }
+    t.touched = true;
+    t.runAutoMove();
+    table_play::settle(t);
+    t.checkEnd(t.windowCanvas());
+  }
+};
+
+// Listing tries every action on the table and leaves it exactly as it was:
+// position, history and all.
+TEST_F(PositionMoves, ListingLeavesTheTableAsItWas) {
+  for (int game = 0; game < GameCount; ++game) {
+    SCOPED_TRACE(gameDef(game).gameName);
+    deal(game, 90 + static_cast<unsigned>(game));
+    std::mt19937 random(3);
+    for (int i = 0; i < 20; ++i) table_play::randomAction(*table, random);
+    const std::string before = writeSnapshot(*table);
+    const int undo = table->history->undoCount;
+    CardPool pool(*table);
+    listMoves(*table, pool);
+    EXPECT_EQ(writeSnapshot(*table), before);
+    EXPECT_EQ(table->history->undoCount, undo);
+  }
+}
+
+// Every listed move, played with the mouse on the real table, is taken and
+// leads exactly where the list says.
+TEST_F(PositionMoves, EveryListedMoveIsTakenWithTheMouse) {
+  for (int game = 0; game < GameCount; ++game) {
+    for (unsigned seed : {1u, 2u}) {
+      SCOPED_TRACE(testing::Message() << gameDef(game).gameName << " deal " << seed);
+      deal(game, seed);
+      std::mt19937 random(seed);
+      for (int step = 0; step < 6; ++step) {
+        const std::string here = writeSnapshot(*table);
+        CardPool pool(*table);
+        const std::vector<PositionMove> moves = listMoves(*table, pool);
+        for (const PositionMove& m : moves) {
+          std::string error;
+          ASSERT_TRUE(readSnapshot(*table, here, error)) << error;
+          const int undo = table->history->undoCount;
+          playWithMouse(m.action);
+          EXPECT_TRUE(SearchState::capture(*table) == m.after) << describe(m.action, *table);
+          EXPECT_GE(table->history->undoCount, undo);
+        }
+        std::string error;
+        ASSERT_TRUE(readSnapshot(*table, here, error));
+        if (moves.empty()) break;
+        playWithMouse(moves[random() % moves.size()].action);
+      }
+    }
+  }
+}
+
+// Random play with the mouse never does a thing the list did not offer.
+TEST_F(PositionMoves, RandomPlayNeverMeetsAnUnlistedMove) {
+  for (int game = 0; game < GameCount; ++game) {
+    SCOPED_TRACE(gameDef(game).gameName);
+    deal(game, 700 + static_cast<unsigned>(game));
+    std::mt19937 random(static_cast<unsigned>(game));
+    int changes = 0;
+    for (int i = 0; i < 120; ++i) {
+      CardPool pool(*table);
+      std::set<std::uint64_t> listed;
+      for (const PositionMove& m : listMoves(*table, pool)) listed.insert(m.after.key(table->gameIndex));
+      const std::uint64_t before = key();
+      const std::string here = writeSnapshot(*table);
+      table_play::randomAction(*table, random);
+      if (key() == before) continue;
+      ++changes;
+      ASSERT_TRUE(listed.count(key())) << "from\n" << here << "to\n" << writeSnapshot(*table);
+    }
+    EXPECT_GT(changes, 0);
+  }
+}
+
+}  // namespace
