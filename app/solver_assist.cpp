@@ -20,7 +20,7 @@
 #include "engine/card_table.h"
 #include "engine/position_snapshot.h"
 #include "platform/application.h"
-#include "solver/own_table.h"
+#include "engine/solver/own_table.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "solver/solver.h"
+#include "engine/solver/solver.h"
 
 class QAction;
 class QLabel;

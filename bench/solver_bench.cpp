@@ -7,8 +7,8 @@
 #include "engine/card_table.h"
 #include "engine/position_snapshot.h"
 #include "games/game_def.h"
-#include "solver/own_table.h"
-#include "solver/solver.h"
+#include "engine/solver/own_table.h"
+#include "engine/solver/solver.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "solver/own_table.h"
+#include "engine/solver/own_table.h"
 
 #include "cards/card.h"
 #include "cards/random.h"

@@ -9,7 +9,7 @@
 #include "games/game_def.h"
 #include "games/pyramid_selection.h"
 #include "platform/application.h"
-#include "solver/own_table.h"
+#include "engine/solver/own_table.h"
 #include "support/hand_table.h"
 #include "support/played_table.h"
 #include "support/table_play.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "solver/position_moves.h"
+#include "engine/solver/position_moves.h"
 
 // How much a search may spend before it gives up with Unknown.
 struct SolveBudget {

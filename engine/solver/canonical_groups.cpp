@@ -1,4 +1,4 @@
-#include "solver/canonical_groups.h"
+#include "engine/solver/canonical_groups.h"
 
 #include <array>
 

@@ -15,7 +15,7 @@
 #include "games/game_def.h"
 #include "persist/stats_store.h"
 #include "platform/application.h"
-#include "solver/solver.h"
+#include "engine/solver/solver.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "solver/position_moves.h"
+#include "engine/solver/position_moves.h"
 
 #include <unordered_set>
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "solver/search_state.h"
+#include "engine/solver/search_state.h"
 
 class CardTable;
 

@@ -2,7 +2,7 @@
 
 #include "cards/pile.h"
 #include "games/game_def.h"
-#include "solver/search_state.h"
+#include "engine/solver/search_state.h"
 #include "support/played_table.h"
 
 namespace {

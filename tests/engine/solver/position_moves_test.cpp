@@ -8,7 +8,7 @@
 #include "engine/position_snapshot.h"
 #include "games/game_def.h"
 #include "platform/application.h"
-#include "solver/position_moves.h"
+#include "engine/solver/position_moves.h"
 #include "support/hand_table.h"
 #include "support/played_table.h"
 #include "support/table_play.h"

@@ -1,4 +1,4 @@
-#include "solver/solver.h"
+#include "engine/solver/solver.h"
 
 #include <algorithm>
 #include <queue>
@@ -8,7 +8,7 @@
 #include "engine/card_table.h"
 #include "engine/position_snapshot.h"
 #include "games/game_def.h"
-#include "solver/own_table.h"
+#include "engine/solver/own_table.h"
 
 namespace {
 

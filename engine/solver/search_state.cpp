@@ -1,4 +1,4 @@
-#include "solver/search_state.h"
+#include "engine/solver/search_state.h"
 
 #include <algorithm>
 #include <functional>
@@ -11,7 +11,7 @@
 #include "engine/card_table.h"
 #include "games/game_def.h"
 #include "games/pyramid_selection.h"
-#include "solver/canonical_groups.h"
+#include "engine/solver/canonical_groups.h"
 
 SearchState SearchState::capture(const CardTable& t) {
   SearchState s;
