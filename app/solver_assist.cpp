@@ -155,6 +155,10 @@ SolverAssist::SolverAssist(TSolvaneForm& form) : QObject(&form), form_(form) {
   verdict_ = new QLabel(form.menuBar());
   verdict_->setObjectName(QStringLiteral("VerdictLbl"));
   verdict_->setContentsMargins(0, 0, 8, 0);
+  verdict_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // Wide enough for the longest verdict, since the menu bar sizes its corner
+  // only when it lays itself out.
+  verdict_->setMinimumWidth(verdict_->fontMetrics().horizontalAdvance(QStringLiteral("Cannot be won from here")) + 16);
   form.menuBar()->setCornerWidget(verdict_, Qt::TopRightCorner);
   outline_ = new HintOutline(form.tableView());
 
