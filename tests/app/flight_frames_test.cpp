@@ -29,13 +29,9 @@ class FlightFramesTest : public ::testing::Test {
     form->setBounds(0, 0, 640, 521);
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    layout.clear();
-    column = layout.add('W', 40, 30, DragRun);
-    home = layout.add('P', 480, 330, ClickOnly);
-    layout.fill(column, {layout.card(12, 1), layout.card(11, 3), layout.card(10, 2)});
-    layout.fill(home, {layout.card(0, 0)});
-    TableRules::install(*cardTable);
-    layout.finish();
+    const ColumnAndHome piles = layColumnAndHome(layout, 'W', 40, 30, 480, 330);
+    column = piles.column;
+    home = piles.home;
     form->flushPaint();
   }
   void TearDown() override {

@@ -34,13 +34,9 @@ class MouseTest : public ::testing::Test {
   }
   // A three-card column of the given kind and a foundation at (300, 200).
   void layOut(char kind) {
-    layout.clear();
-    column = layout.add(kind, 40, kind == 'Y' ? 150 : 30, DragRun);
-    home = layout.add('P', 300, 200, ClickOnly);
-    layout.fill(column, {layout.card(12, 1), layout.card(11, 3), layout.card(10, 2)});
-    layout.fill(home, {layout.card(0, 0)});
-    TableRules::install(*cardTable);
-    layout.finish();
+    const ColumnAndHome piles = layColumnAndHome(layout, kind, 40, kind == 'Y' ? 150 : 30, 300, 200);
+    column = piles.column;
+    home = piles.home;
     form->flushPaint();
   }
   void TearDown() override {

@@ -79,6 +79,24 @@ class HandLayout {
   std::deque<Card> cards_;
 };
 
+// A fresh table of two piles under the test rules, drawn: a column of the
+// given kind holding the King of diamonds, Queen of spades and Jack of hearts,
+// and a click-only foundation holding the Ace of clubs.
+struct ColumnAndHome {
+  Pile* column;
+  Pile* home;
+};
+inline ColumnAndHome layColumnAndHome(HandLayout& layout, char kind, int columnX, int columnY, int homeX, int homeY) {
+  layout.clear();
+  Pile* column = layout.add(kind, columnX, columnY, DragRun);
+  Pile* home = layout.add('P', homeX, homeY, ClickOnly);
+  layout.fill(column, {layout.card(12, 1), layout.card(11, 3), layout.card(10, 2)});
+  layout.fill(home, {layout.card(0, 0)});
+  TableRules::install(*cardTable);
+  layout.finish();
+  return {column, home};
+}
+
 inline std::vector<Card*> contents(const Pile* p) { return {p->cards, p->cards + p->count}; }
 
 // A point on the part of card i that shows: the centre of the top card, the
