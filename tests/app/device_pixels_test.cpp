@@ -88,12 +88,13 @@ struct Hit {
 
 TEST_F(DevicePixelsWindow, APressPicksUpTheSameCardAtEveryRatio) {
   // The first tableau column (its one card, the ace of hearts, 69 x 92 at
-  // 40, 110) and the second's seven of spades on a face-down card; next to
-  // the edges is where a wrong mapping shows.
+  // 40, 110), the second's seven of spades on a face-down card and the six of
+  // hearts at the foot of the last column (where the fan's steps add up);
+  // next to the edges is where a wrong mapping shows.
   const Hit hits[] = {
       {77, 160, 0, 2},   {41, 160, 0, 2},  {77, 111, 0, 2},   {108, 201, 0, 2}, {39, 160, -1, -1},
       {110, 160, -1, -1}, {77, 204, -1, -1}, {157, 180, 6, 3}, {157, 131, 6, 3}, {157, 105, -1, -1},
-      {600, 450, -1, -1},
+      {557, 300, 5, 2},  {557, 237, 5, 2},  {600, 450, -1, -1},
   };
   for (const Hit& h : hits) {
     SCOPED_TRACE(testing::Message() << "press at " << h.x << ", " << h.y << ", ratio " << ratio());
