@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QBackingStore>
+#include <QScreen>
 #include <QTest>
 #include <memory>
 #include <optional>
@@ -48,6 +49,21 @@ TEST(DevicePixelsMapping, APointerOnADevicePixelMapsBackToThatPixel) {
   }
 }
 
+struct Hit {
+  int x, y;        // logical, in the table view
+  int rank, suit;  // of the card picked up; -1: none
+};
+
+// The first tableau column (its one card, the ace of hearts, 69 x 92 at
+// 40, 110), the second's seven of spades on a face-down card and the six of
+// hearts at the foot of the last column (where the fan's steps add up); next
+// to the edges is where a wrong mapping shows.
+constexpr Hit hits[] = {
+    {77, 160, 0, 2},    {41, 160, 0, 2},   {77, 111, 0, 2},  {108, 201, 0, 2}, {39, 160, -1, -1},
+    {110, 160, -1, -1}, {77, 204, -1, -1}, {157, 180, 6, 3}, {157, 131, 6, 3}, {157, 105, -1, -1},
+    {557, 300, 5, 2},   {557, 237, 5, 2},  {600, 450, -1, -1},
+};
+
 // Klondike deal 5 at 640 x 521 (the table area 640 x 480, the design size).
 class DevicePixelsWindow : public ::testing::Test {
  protected:
@@ -69,6 +85,33 @@ class DevicePixelsWindow : public ::testing::Test {
   }
   double ratio() const { return form->tableView()->devicePixelRatioF(); }
 
+  void expectPressesPickTheirCards() {
+    for (const Hit& h : hits) {
+      SCOPED_TRACE(testing::Message() << "press at " << h.x << ", " << h.y << ", ratio " << ratio());
+      QTest::mousePress(form->tableView(), Qt::LeftButton, Qt::NoModifier, QPoint(h.x, h.y));
+      std::optional<std::pair<int, int>> picked;
+      if (cardTable->drag && !cardTable->drag->cards.empty())
+        picked = std::pair{cardTable->drag->cards[0]->rank, cardTable->drag->cards[0]->suit};
+      QTest::mouseRelease(form->tableView(), Qt::LeftButton, Qt::NoModifier, QPoint(h.x, h.y));
+      ASSERT_FALSE(cardTable->drag);
+      const auto expected = h.rank < 0 ? std::nullopt : std::optional{std::pair{h.rank, h.suit}};
+      EXPECT_EQ(picked, expected);
+    }
+  }
+
+  // What the window's backing store holds of the table view, in device
+  // pixels: every partial repaint so far, not a fresh paint of the view.
+  QImage shownOnScreen() const {
+    QPaintDevice* store = form->backingStore()->paintDevice();
+    if (store->devType() != QInternal::Image) return {};
+    QImage shown = static_cast<QImage*>(store)->convertToFormat(QImage::Format_RGB32);
+    shown.setDevicePixelRatio(1);
+    const QPoint at = form->tableView()->mapTo(form.get(), QPoint(0, 0));
+    const QRect view(device_pixels::toDevice(at.x(), ratio()), device_pixels::toDevice(at.y(), ratio()),
+                     device_pixels::toDevice(640, ratio()), device_pixels::toDevice(480, ratio()));
+    return shown.rect().contains(view) ? shown.copy(view) : QImage();
+  }
+
   std::unique_ptr<TSolvaneForm> form;
 };
 
@@ -81,33 +124,7 @@ TEST_F(DevicePixelsWindow, TheTableHasTheWindowsSizeInDevicePixels) {
   EXPECT_EQ(cardTable->backBuffer.height(), device_pixels::toDevice(480, ratio()));
 }
 
-struct Hit {
-  int x, y;        // logical, in the table view
-  int rank, suit;  // of the card picked up; -1: none
-};
-
-TEST_F(DevicePixelsWindow, APressPicksUpTheSameCardAtEveryRatio) {
-  // The first tableau column (its one card, the ace of hearts, 69 x 92 at
-  // 40, 110), the second's seven of spades on a face-down card and the six of
-  // hearts at the foot of the last column (where the fan's steps add up);
-  // next to the edges is where a wrong mapping shows.
-  const Hit hits[] = {
-      {77, 160, 0, 2},   {41, 160, 0, 2},  {77, 111, 0, 2},   {108, 201, 0, 2}, {39, 160, -1, -1},
-      {110, 160, -1, -1}, {77, 204, -1, -1}, {157, 180, 6, 3}, {157, 131, 6, 3}, {157, 105, -1, -1},
-      {557, 300, 5, 2},  {557, 237, 5, 2},  {600, 450, -1, -1},
-  };
-  for (const Hit& h : hits) {
-    SCOPED_TRACE(testing::Message() << "press at " << h.x << ", " << h.y << ", ratio " << ratio());
-    QTest::mousePress(form->tableView(), Qt::LeftButton, Qt::NoModifier, QPoint(h.x, h.y));
-    std::optional<std::pair<int, int>> picked;
-    if (cardTable->drag && !cardTable->drag->cards.empty())
-      picked = std::pair{cardTable->drag->cards[0]->rank, cardTable->drag->cards[0]->suit};
-    QTest::mouseRelease(form->tableView(), Qt::LeftButton, Qt::NoModifier, QPoint(h.x, h.y));
-    ASSERT_FALSE(cardTable->drag);
-    const auto expected = h.rank < 0 ? std::nullopt : std::optional{std::pair{h.rank, h.suit}};
-    EXPECT_EQ(picked, expected);
-  }
-}
+TEST_F(DevicePixelsWindow, APressPicksUpTheSameCardAtEveryRatio) { expectPressesPickTheirCards(); }
 
 TEST_F(DevicePixelsWindow, TheWindowShowsTheTablePixelForPixel) {
   // Mid-drag, so part of the window comes from the overlay picture, with
@@ -120,18 +137,9 @@ TEST_F(DevicePixelsWindow, TheWindowShowsTheTablePixelForPixel) {
     form->flushPaint();
     QCoreApplication::processEvents();
   }
-  const QImage expected = form->front().image().convertToFormat(QImage::Format_RGB32);
-  // What the window's backing store holds, in device pixels: every partial
-  // repaint so far, not a fresh paint of the whole view.
-  QPaintDevice* store = form->backingStore()->paintDevice();
-  ASSERT_EQ(store->devType(), QInternal::Image);
-  QImage shown = static_cast<QImage*>(store)->convertToFormat(QImage::Format_RGB32);
-  shown.setDevicePixelRatio(1);
-  const QPoint at = form->tableView()->mapTo(form.get(), QPoint(0, 0));
-  const QRect view(device_pixels::toDevice(at.x(), ratio()), device_pixels::toDevice(at.y(), ratio()),
-                   expected.width(), expected.height());
-  ASSERT_TRUE(shown.rect().contains(view)) << shown.width() << " x " << shown.height();
-  EXPECT_TRUE(shown.copy(view) == expected);
+  const QImage shown = shownOnScreen();
+  ASSERT_FALSE(shown.isNull());
+  EXPECT_TRUE(shown == form->front().image().convertToFormat(QImage::Format_RGB32));
   QTest::mouseRelease(form->tableView(), Qt::LeftButton, Qt::NoModifier, QPoint(401, 377));
 }
 
@@ -143,6 +151,25 @@ TEST_F(DevicePixelsWindow, TheSettingsKeepTheWindowsSizeAsTheDesktopCountsIt) {
   ASSERT_TRUE(readWindowGeometry(left, top, width, height));
   EXPECT_EQ(width, 700);
   EXPECT_EQ(height, 561);
+}
+
+// Runs where the test list gives the process two screens of different ratios
+// (moving from one to the other is what a laptop and a monitor side by side do).
+TEST_F(DevicePixelsWindow, MovingToAScreenOfAnotherRatioLaysTheTableOutAgain) {
+  QScreen* other = nullptr;
+  for (QScreen* s : QGuiApplication::screens())
+    if (s->devicePixelRatio() != ratio()) other = s;
+  if (!other) GTEST_SKIP() << "every screen has the same pixel ratio";
+  form->move(other->geometry().topLeft() + QPoint(10, 10));
+  for (int i = 0; i < 100 && ratio() != other->devicePixelRatio(); ++i) QTest::qWait(10);
+  ASSERT_EQ(ratio(), other->devicePixelRatio());
+  form->flushPaint();
+  for (int i = 0; i < 100 && shownOnScreen().isNull(); ++i) QTest::qWait(10);
+
+  EXPECT_EQ(cardTable->tableWidth, device_pixels::toDevice(640, ratio()));
+  EXPECT_EQ(cardTable->tableHeight, device_pixels::toDevice(480, ratio()) + 41);
+  EXPECT_TRUE(shownOnScreen() == form->front().image().convertToFormat(QImage::Format_RGB32));
+  expectPressesPickTheirCards();
 }
 
 }  // namespace
