@@ -16,10 +16,12 @@
 #include "app/main_form.h"
 #include "app/table_view.h"
 #include "cards/card.h"
+#include "cards/pile.h"
 #include "engine/card_table.h"
 #include "engine/move.h"
 #include "persist/settings_file.h"
 #include "platform/application.h"
+#include "support/settings_files.h"
 
 namespace {
 
@@ -170,6 +172,21 @@ TEST_F(DevicePixelsWindow, MovingToAScreenOfAnotherRatioLaysTheTableOutAgain) {
   EXPECT_EQ(cardTable->tableHeight, device_pixels::toDevice(480, ratio()) + 41);
   EXPECT_TRUE(shownOnScreen() == form->front().image().convertToFormat(QImage::Format_RGB32));
   expectPressesPickTheirCards();
+}
+
+TEST(DevicePixelsStart, ThePilesAreMadeForTheSavedWindowInDevicePixels) {
+  putFile("[Options]\nInitial= Cat's Cradle\nAsk4Name= 0\n[Window]\nxpos= 0\nypos= 0\nwidth= 700\nheight= 561\n");
+  app::setMessageHandler([](const app::MessageRequest&) { return static_cast<int>(app::IdOk); });
+  {
+    TSolvaneForm form;
+    const double ratio = form.tableView()->devicePixelRatioF();
+    ASSERT_EQ(cardTable->gameName, "Cat's Cradle");
+    // A fan that squeezes is at most 125 / 640 of the table's width wide;
+    // the table it was made for is the saved window in device pixels.
+    const Pile* fan = cardTable->piles[2];
+    EXPECT_EQ(fan->maxWidth, 125 * device_pixels::toDevice(700, ratio) / 640);
+  }
+  app::setMessageHandler(nullptr);
 }
 
 }  // namespace
