@@ -17,6 +17,7 @@
 
 #include "app/deal_number_prompt.h"
 #include "app/desktop_keys.h"
+#include "app/device_pixels.h"
 #include "app/game_keeper.h"
 #include "app/game_menu.h"
 #include "app/game_menu_panel.h"
@@ -144,8 +145,9 @@ QAction* TSolvaneForm::findItem(const char* name) const {
   return findChild<QAction*>(QString::fromUtf8(name));
 }
 
-int TSolvaneForm::Width() const { return view_->width(); }
-int TSolvaneForm::Height() const { return view_->height() + MenuAllowance; }
+int TSolvaneForm::Width() const { return device_pixels::toDevice(view_->width(), pixelRatio()); }
+int TSolvaneForm::Height() const { return device_pixels::toDevice(view_->height(), pixelRatio()) + MenuAllowance; }
+double TSolvaneForm::pixelRatio() const { return view_->devicePixelRatioF(); }
 int TSolvaneForm::Left() const { return x(); }
 int TSolvaneForm::Top() const { return y(); }
 
@@ -251,7 +253,7 @@ void TSolvaneForm::FormResize() {
   cardTable->relayout(Width(), Height());
 }
 
-void TSolvaneForm::resizeFront() { window_.setSize(view_->width(), view_->height()); }
+void TSolvaneForm::resizeFront() { window_.setSize(view_->width(), view_->height(), pixelRatio()); }
 
 // The table picture, with whatever was drawn straight onto the window on top.
 void TSolvaneForm::FormPaint(QPainter& painter, const QRect& area) {
@@ -262,7 +264,8 @@ const Bitmap& TSolvaneForm::front() {
   if (cardTable && cardTable->dragImageBehind()) cardTable->drawDragImage(window_.canvas());
   shown_.setSize(window_.width(), window_.height());
   QPainter painter(&shown_.image());
-  window_.paint(painter, QRect(0, 0, window_.width(), window_.height()), cardTable ? &cardTable->backBuffer : nullptr);
+  window_.paintDevicePixels(painter, {0, 0, window_.width(), window_.height()},
+                            cardTable ? &cardTable->backBuffer : nullptr);
   return shown_;
 }
 
@@ -292,7 +295,7 @@ void TSolvaneForm::FrameTimerTimer() {
 
 void TSolvaneForm::flushPaint() {
   const TRect r = window_.takeDamage();
-  if (r.right > r.left && r.bottom > r.top) view_->update(r.left, r.top, r.width(), r.height());
+  if (r.right > r.left && r.bottom > r.top) view_->update(window_.logicalArea(r));
 }
 
 void TSolvaneForm::FormDestroy() {

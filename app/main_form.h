@@ -27,12 +27,13 @@ class TSolvaneForm : public QMainWindow, public Window {
   explicit TSolvaneForm(const StartRequest& start, QWidget* parent = nullptr);
   ~TSolvaneForm() override;
 
-  // The window's outer size as the table engine counts it: the table area is
-  // Width x (Height - 41).
+  // The window's outer size as the table engine counts it, in device pixels:
+  // the table area is Width x (Height - 41).
   int Width() const;
   int Height() const;
   int Left() const;
   int Top() const;
+  // In the desktop's (logical) pixels, as the settings file keeps them.
   void setBounds(int left, int top, int width, int height);
 
   // Form events.
@@ -72,12 +73,16 @@ class TSolvaneForm : public QMainWindow, public Window {
   void setCaption(const std::string& caption) override;
   void setTimerEnabled(bool on) override;
   bool timerEnabled() const override;
+  double pixelRatio() const override;
 
   // The picture the window shows now (with a drag image that is still to
   // follow the pointer drawn first), painted the way the screen is.
   const Bitmap& front();
   // Asks for the pending repaint at once instead of at the next frame.
   void flushPaint();
+  // The table view moved to a screen of another pixel ratio: the table is laid
+  // out again for its new size in device pixels.
+  void pixelRatioChanged() { FormResize(); }
   TableView* tableView() const { return view_; }
   GameKeeper* keeper() const { return keeper_.get(); }
   QTimer* timer() const { return Timer; }

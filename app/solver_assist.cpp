@@ -60,8 +60,12 @@ class HintOutline : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    p.setPen(QPen(QColor(255, 215, 0), 3));
-    for (const Box& b : boxes_) p.drawRect(b.x - 2, b.y - 2, b.w + 3, b.h + 3);
+    // The boxes are in the table's device pixels; the frame is as thick on
+    // every screen.
+    const double ratio = devicePixelRatioF();
+    p.scale(1.0 / ratio, 1.0 / ratio);
+    p.setPen(QPen(QColor(255, 215, 0), 3 * ratio));
+    for (const Box& b : boxes_) p.drawRect(QRectF(b.x - 2 * ratio, b.y - 2 * ratio, b.w + 3 * ratio, b.h + 3 * ratio));
   }
 
  private:

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "app/device_pixels.h"
 #include "app/main_form.h"
 
 namespace {
@@ -46,22 +47,44 @@ void TableView::resizeEvent(QResizeEvent* e) {
   form_->FormResize();
 }
 
+bool TableView::event(QEvent* e) {
+  // Sent when the window reaches another screen (and with it, maybe, another
+  // pixel ratio).
+  const bool ratioMayChange = e->type() == QEvent::ScreenChangeInternal
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+                              || e->type() == QEvent::DevicePixelRatioChange
+#endif
+      ;
+  const bool handled = QWidget::event(e);
+  if (ratioMayChange) form_->pixelRatioChanged();
+  return handled;
+}
+
+QPoint TableView::devicePosition(const QMouseEvent* e) const {
+  const double ratio = devicePixelRatioF();
+  if (ratio == 1.0) return e->position().toPoint();
+  return {device_pixels::pointToDevice(e->position().x(), ratio), device_pixels::pointToDevice(e->position().y(), ratio)};
+}
+
 void TableView::mousePressEvent(QMouseEvent* e) {
   MouseButton b;
-  if (buttonOf(e, b)) form_->FormMouseDown(b, shiftOf(e), e->position().toPoint().x(), e->position().toPoint().y());
+  const QPoint p = devicePosition(e);
+  if (buttonOf(e, b)) form_->FormMouseDown(b, shiftOf(e), p.x(), p.y());
 }
 
 void TableView::mouseDoubleClickEvent(QMouseEvent* e) {
   MouseButton b;
-  if (buttonOf(e, b))
-    form_->FormMouseDown(b, shiftOf(e) | ssDouble, e->position().toPoint().x(), e->position().toPoint().y());
+  const QPoint p = devicePosition(e);
+  if (buttonOf(e, b)) form_->FormMouseDown(b, shiftOf(e) | ssDouble, p.x(), p.y());
 }
 
 void TableView::mouseMoveEvent(QMouseEvent* e) {
-  form_->FormMouseMove(shiftOf(e), e->position().toPoint().x(), e->position().toPoint().y());
+  const QPoint p = devicePosition(e);
+  form_->FormMouseMove(shiftOf(e), p.x(), p.y());
 }
 
 void TableView::mouseReleaseEvent(QMouseEvent* e) {
   MouseButton b;
-  if (buttonOf(e, b)) form_->FormMouseUp(b, shiftOf(e), e->position().toPoint().x(), e->position().toPoint().y());
+  const QPoint p = devicePosition(e);
+  if (buttonOf(e, b)) form_->FormMouseUp(b, shiftOf(e), p.x(), p.y());
 }

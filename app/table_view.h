@@ -11,6 +11,7 @@ class TableView : public QWidget {
   explicit TableView(TSolvaneForm* form);
 
  protected:
+  bool event(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
@@ -19,5 +20,7 @@ class TableView : public QWidget {
   void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
+  // The pointer's position in the table's device pixels.
+  QPoint devicePosition(const QMouseEvent* e) const;
   TSolvaneForm* form_;
 };

@@ -3,8 +3,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QRect>
+#include <QTransform>
 #include <algorithm>
 
+#include "app/device_pixels.h"
 #include "engine/card_table.h"
 #include "platform/color.h"
 
@@ -23,8 +25,9 @@ WindowPicture::WindowPicture() {
   };
 }
 
-void WindowPicture::setSize(int width, int height) {
-  overlay_.reshape(width, height);  // showTable below makes the old drawings count for nothing
+void WindowPicture::setSize(int width, int height, double ratio) {
+  ratio_ = ratio > 0 ? ratio : 1.0;
+  overlay_.reshape(device_pixels::toDevice(width, ratio_), device_pixels::toDevice(height, ratio_));  // showTable below makes the old drawings count for nothing
   columns_ = (overlay_.width() + TileSize - 1) / TileSize;
   rows_ = (overlay_.height() + TileSize - 1) / TileSize;
   live_.resize(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_));
@@ -95,9 +98,30 @@ TRect WindowPicture::takeDamage() {
   return taken;
 }
 
+QRect WindowPicture::logicalArea(const TRect& r) const { return device_pixels::toLogical(r, ratio_); }
+
 void WindowPicture::paint(QPainter& painter, const QRect& area, const Bitmap* table) const {
+  if (ratio_ == 1.0) {
+    paintDevicePixels(painter, {area.left(), area.top(), area.right() + 1, area.bottom() + 1}, table);
+    return;
+  }
+  // Undoes the painter's own scaling, so each picture pixel lands on one
+  // device pixel: no smoothing, no seams at fractional ratios.
+  const QTransform logical = painter.worldTransform();
+  painter.setWorldTransform(QTransform::fromScale(1.0 / ratio_, 1.0 / ratio_), true);
+  paintDevicePixels(painter, device_pixels::fromLogical(area, ratio_), table);
+  painter.setWorldTransform(logical);
+}
+
+void WindowPicture::paintDevicePixels(QPainter& painter, const TRect& area, const Bitmap* table) const {
   const TRect bounds{0, 0, overlay_.width(), overlay_.height()};
-  const TRect r = intersection({area.left(), area.top(), area.right() + 1, area.bottom() + 1}, bounds);
+  const TRect r = intersection(area, bounds);
+  // A fractional ratio can leave the window a device pixel wider or taller
+  // than the pictures: that edge shows the table's green.
+  if (area.right > bounds.right)
+    painter.fillRect(QRect(bounds.right, area.top, area.right - bounds.right, area.height()), tableGreen());
+  if (area.bottom > bounds.bottom)
+    painter.fillRect(QRect(area.left, bounds.bottom, area.width(), area.bottom - bounds.bottom), tableGreen());
   const TRect tableArea = table ? intersection(bounds, {0, 0, table->width(), table->height()}) : TRect{};
   auto show = [&](const TRect& part, bool fromOverlay) {
     if (isEmpty(part)) return;

@@ -15,16 +15,23 @@ class QRect;
 // in the tiles drawn on since the window last showed the plain table; the
 // window is painted tile by tile from one picture or the other, so showing the
 // table never copies it first.
+//
+// Both pictures are in the screen's device pixels; the window is counted in
+// logical pixels, `ratio` device pixels each. Only sizing the pictures and
+// painting the window map one to the other.
 class WindowPicture {
  public:
   static constexpr int TileSize = 64;
 
   WindowPicture();
 
-  // Keeps the overlay picture when the size is unchanged.
-  void setSize(int width, int height);
+  // The window's logical size and its device pixels per logical pixel. Keeps
+  // the overlay picture when the device size is unchanged.
+  void setSize(int width, int height, double ratio = 1.0);
+  // In device pixels.
   int width() const { return overlay_.width(); }
   int height() const { return overlay_.height(); }
+  double ratio() const { return ratio_; }
 
   // The surface the engine draws straight onto the window with. Report every
   // drawing with `drawnOn`.
@@ -36,12 +43,17 @@ class WindowPicture {
   // taken from the table picture, so the tile may be shown from the overlay.
   void drawnOn(const TRect& r, const Bitmap* table);
 
-  // Paints the window's rectangle `r` from `table` (null: the bare green table)
-  // and the overlay.
+  // Paints the window's logical rectangle `r` from `table` (null: the bare
+  // green table) and the overlay, one picture pixel to one device pixel.
+  // `painter` paints on the window.
   void paint(QPainter& painter, const QRect& r, const Bitmap* table) const;
+  // The same for the device rectangle `r`, with a painter in device pixels.
+  void paintDevicePixels(QPainter& painter, const TRect& r, const Bitmap* table) const;
 
-  // The area changed since the last call, cleared by taking it.
+  // The area changed since the last call (device pixels), cleared by taking it.
   TRect takeDamage();
+  // The logical rectangle of the window that shows the device rectangle `r`.
+  QRect logicalArea(const TRect& r) const;
   // Called when the window goes from nothing to repaint to something.
   std::function<void()> onDamage;
   bool damaged() const { return damage_.right > damage_.left && damage_.bottom > damage_.top; }
@@ -54,6 +66,7 @@ class WindowPicture {
   void fillFromTable(const TRect& r, const Bitmap* table);
 
   Bitmap overlay_;
+  double ratio_ = 1.0;
   std::vector<std::uint8_t> live_;  // per tile: the overlay holds what the window shows
   int columns_ = 0, rows_ = 0;
   bool anyLive_ = false;

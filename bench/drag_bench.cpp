@@ -11,11 +11,16 @@
 
 namespace {
 
-constexpr int width = 1920, height = 1200;
+// A 1920 x 1200 window on a screen of `ratio` device pixels per pixel: the
+// table is that many times larger in device pixels.
+struct TableSize {
+  explicit TableSize(int ratio) : width(1920 * ratio), height(1200 * ratio) {}
+  int width, height;
+};
 
-// A green 1920 x 1200 table with the largest design card (entry 18) and a
-// white drag image strip.
-void setUpLargeTable(CardTable& table) {
+// A green table with the largest design card (entry 18) and a white drag
+// image strip.
+void setUpLargeTable(CardTable& table, int width, int height) {
   table.tableWidth = width;
   table.tableHeight = height + 41;
   const CardSize design = designCardSize(18);
@@ -30,25 +35,29 @@ void setUpLargeTable(CardTable& table) {
 }
 
 // One mouse move of a drag with the largest design card (entry 18, 90 x 120)
-// on a 1920 x 1200 table: the image is copied to the window and only the
+// on a 1920 x 1200 window: the image is copied to the window and only the
 // two bands it uncovered are restored from the table picture. `run` cards
-// fanned 22 pixels apart make the image longer.
+// fanned 22 pixels apart make the image longer; the second argument is the
+// screen's pixel ratio (the pointer moves as far in the window's pixels).
 void dragMove(benchmark::State& state) {
   const int run = static_cast<int>(state.range(0));
+  const int ratio = static_cast<int>(state.range(1));
+  const TableSize size(ratio);
+  const int width = size.width, height = size.height;
   HeadlessWindow window(width, height);
   setMainWindow(&window);
   CardTable table(1, 64);
   cardTable = &table;
-  setUpLargeTable(table);
+  setUpLargeTable(table, width, height);
 
   Move* drag = newMove(MoveCards, nullptr, nullptr, run);
   drag->image = &table.columnStrip;
-  drag->extent = table.cardHeight + (run - 1) * 22;
+  drag->extent = table.cardHeight + (run - 1) * 22 * ratio;
   table.drag = drag;
 
   long long touched = 0;
   window.front.canvas().onChange = [&](const TRect& r) { touched += static_cast<long long>(r.width()) * r.height(); };
-  int x = 300, y = 200, dx = 7, dy = 5;
+  int x = 300 * ratio, y = 200 * ratio, dx = 7 * ratio, dy = 5 * ratio;
   const long long allocatedBefore = allocationCount();
   for (auto _ : state) {
     x += dx;
@@ -67,7 +76,7 @@ void dragMove(benchmark::State& state) {
   cardTable = nullptr;
   setMainWindow(nullptr);
 }
-BENCHMARK(dragMove)->Arg(1)->Arg(13)->Unit(benchmark::kMicrosecond);
+BENCHMARK(dragMove)->ArgsProduct({{1, 13}, {1, 2}})->ArgNames({"run", "ratio"})->Unit(benchmark::kMicrosecond);
 
 // One mouse move of a one-card drag over a pile that takes it, with the drop
 // target outlined, on the same 1920 x 1200 table. Arg 0: the drag stays over
@@ -76,11 +85,12 @@ BENCHMARK(dragMove)->Arg(1)->Arg(13)->Unit(benchmark::kMicrosecond);
 // (each entry asks the rule and draws the whole outline, each exit removes it).
 void dragOverTarget(benchmark::State& state) {
   const bool crossing = state.range(0) != 0;
-  HeadlessWindow window(width, height);
+  const TableSize size(1);
+  HeadlessWindow window(size.width, size.height);
   setMainWindow(&window);
   CardTable table(1, 64);
   cardTable = &table;
-  setUpLargeTable(table);
+  setUpLargeTable(table, size.width, size.height);
   Pile* home = makePile('P', 800, 400);
   table.addPile(home);
   table.computeOverlaps();

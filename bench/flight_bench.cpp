@@ -17,12 +17,13 @@
 
 namespace {
 
-// One card flying corner to corner and back across a 1920 x 1200 table with
-// the largest design card (entry 18).
+// One card flying corner to corner and back across a 1920 x 1200 window with
+// the largest design card (entry 18), on a screen of `ratio` device pixels
+// per pixel (the table is that many times larger in device pixels).
 class FlightTable {
  public:
-  static constexpr int width = 1920, height = 1200;
-  FlightTable() : window(width, height), table(1, 64) {
+  explicit FlightTable(int ratio = 1)
+      : width(1920 * ratio), height(1200 * ratio), window(width, height), table(1, 64) {
     setMainWindow(&window);
     cardTable = &table;
     table.relayout(width, height + 41);
@@ -58,6 +59,7 @@ class FlightTable {
   }
   double cardPixels() const { return static_cast<double>(table.cardWidth) * table.cardHeight; }
 
+  const int width, height;
   HeadlessWindow window;
   CardTable table;
   std::deque<Card> cards;
@@ -88,9 +90,9 @@ BENCHMARK(cardFlight)->Unit(benchmark::kMicrosecond);
 
 // One display frame between two ticks (three of them, at 16 ms of a 50 ms
 // tick): the card on its way and what it uncovered since the last frame. The
-// ticks themselves are not timed.
+// ticks themselves are not timed. The argument is the screen's pixel ratio.
 void cardFlightFrame(benchmark::State& state) {
-  FlightTable f;
+  FlightTable f(static_cast<int>(state.range(0)));
   long long touched = 0;
   f.window.front.canvas().onChange = [&](const TRect& r) { touched += static_cast<long long>(r.width()) * r.height(); };
   long long frames = 0, untimed = 0, allocatedUntimed = 0;
@@ -115,6 +117,6 @@ void cardFlightFrame(benchmark::State& state) {
   state.counters["pixels/frame"] = static_cast<double>(touched - untimed) / static_cast<double>(frames);
   state.counters["card pixels"] = f.cardPixels();
 }
-BENCHMARK(cardFlightFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(cardFlightFrame)->Arg(1)->Arg(2)->ArgName("ratio")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -293,9 +293,12 @@ void CardRenderer::paintCard(const Card* card, Canvas& canvas, int x, int y, int
   if (zoom == 1 && cardTable) {
     const TRect big = zoomedRect(x, y, cardTable->cardSizeIndex);
     if (big.width() > 0) {
-      const int index = card->faceDown ? BackSlot : gap ? ShuffleSlot : card->rank * 4 + card->suit;
-      canvas.copyMode = CopyMode::SrcCopy;
-      if (const Bitmap* picture = slot(index)) canvas.stretchDraw(big, *picture);
+      // Its own glyph sizes and pictures (the large ones for a large card),
+      // not the table's card stretched up.
+      if (!enlarged_) enlarged_ = std::make_unique<CardRenderer>();
+      enlarged_->prepare(big.width(), big.height(), backCode_);
+      if (enlarged_->backCode_ != backCode_) enlarged_->setBack(backCode_);
+      enlarged_->paintCard(card, canvas, big.left, big.top, 0);
       return;
     }
   }

@@ -40,7 +40,8 @@ class CardRenderer {
   void setBack(int backCode);
   void paintAt(Canvas& canvas, int x, int y, int kind);
   void paintFace(Canvas& canvas, int x, int y, int slot);
-  // zoom 1 draws the card enlarged (the card table's size entry + ZoomStep).
+  // zoom 1 draws the card enlarged (the card table's size entry + ZoomStep),
+  // rendered at that size as a card of that size is.
   void paintCard(const Card* card, Canvas& canvas, int x, int y, int zoom);
   // The picture of a back design (backCode 55..67; 68 is the shuffle picture),
   // and its large form for cards wider than the largest design card.
@@ -84,6 +85,7 @@ class CardRenderer {
   bool prepared_ = false;
   TRect cardRect_{};
   std::unique_ptr<Bitmap> strip_;  // the glyph strip of the current size class
+  std::unique_ptr<CardRenderer> enlarged_;  // the pictures at the enlarged size, made when first wanted
   int sizeClass_ = 1;
   bool large_ = false;
   double glyphScale_ = 1;  // glyph size against the largest strip's, for large cards

@@ -7,6 +7,7 @@
 #include "cards/card_renderer.h"
 #include "engine/card_table.h"
 #include "platform/canvas.h"
+#include "platform/window.h"
 
 int Pile::cardW() { return cardTable->cardWidth; }
 int Pile::cardH() { return cardTable->cardHeight; }
@@ -15,7 +16,7 @@ int Pile::tableH() { return cardTable->tableHeight; }
 
 Pile::Pile(int px, int py) : x(px), y(py) {
   extentLimit = tableW();
-  spread = std::min(12 * tableW() / 640, 22);
+  spread = std::min(12 * tableW() / 640, devicePixels(22));
   maxWidth = 125 * tableW() / 640;
   Pile::updateBounds();
 }
@@ -144,7 +145,7 @@ int Pile::popArray(Card** array, int n) {
 }
 
 int Pile::setSpread(int u) {
-  spread = isHorizontal() ? u * tableW() / 640 : std::min(u * tableH() / 480, 22);
+  spread = isHorizontal() ? u * tableW() / 640 : std::min(u * tableH() / 480, devicePixels(22));
   return spread;
 }
 
@@ -158,7 +159,7 @@ void Pile::setPosition(int px, int py, int u) {
 
 void Pile::updateLabelRect() {
   const int mid = x + cardW() / 2;
-  labelRect = {mid - 20, y - 24, mid + 20, y - 1};
+  labelRect = {mid - devicePixels(20), y - devicePixels(24), mid + devicePixels(20), y - devicePixels(1)};
 }
 
 void Pile::resetForDeal() {
@@ -206,9 +207,9 @@ void Pile::drawCountLabel(Canvas& canvas) {
   std::snprintf(text, sizeof text, "%d", count);
   const int size = canvas.fontSize;
   const TColor color = canvas.fontColor;
-  canvas.fontSize = 10;
+  canvas.fontSize = devicePixels(10);
   canvas.fontColor = clBlack;
-  canvas.textOut(x + cardW() / 2 - 11, y - 25, text);
+  canvas.textOut(x + cardW() / 2 - devicePixels(11), y - devicePixels(25), text);
   canvas.fontSize = size;
   canvas.fontColor = color;
 }

@@ -75,7 +75,7 @@ bool CardTable::selectGame(int index) {
   highlight->forget();
   scoreX = g.scoreX;
   scoreY = g.scoreY;
-  scoreRect = {scoreX, scoreY, scoreX + 100, scoreY + 30};
+  scoreRect = {scoreX, scoreY, scoreX + devicePixels(100), scoreY + devicePixels(30)};
   initialScore = g.initialScore;
   gameName = g.gameName;
   helpKeyword = g.helpKeyword ? g.helpKeyword : "";
@@ -212,7 +212,7 @@ void CardTable::layOut(int width, int height) {
     cardHeight = size.height;
     scoreX = g.scoreX;
     scoreY = g.scoreY;
-    scoreRect = {scoreX, scoreY, scoreX + 100, scoreY + 30};
+    scoreRect = {scoreX, scoreY, scoreX + devicePixels(100), scoreY + devicePixels(30)};
     renderer->prepare(cardWidth, cardHeight, backDesign);
   }
   // The table picture is drawn anew after every layout, the strips before
@@ -328,11 +328,11 @@ void CardTable::redrawAll() {
 void CardTable::drawScore(Canvas& canvas) {
   canvas.brushColor = TableGreen;
   canvas.fillRect(scoreRect);
-  canvas.fontSize = 14;
+  canvas.fontSize = devicePixels(14);
   canvas.fontColor = 0x000000;
   char text[32];
   std::snprintf(text, sizeof text, "Score: %d", score);
-  canvas.textOut(scoreX + 12, scoreY + 4, text);
+  canvas.textOut(scoreX + devicePixels(12), scoreY + devicePixels(4), text);
 }
 
 void CardTable::paint(Canvas& canvas) {

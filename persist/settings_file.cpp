@@ -12,6 +12,7 @@
 #include "engine/card_table.h"
 #include "games/game_def.h"
 #include "persist/stats_store.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -68,8 +69,10 @@ std::string settingsText() {
   addSection(out, "Window");
   addOption(out, "xpos=", t.windowLeft);
   addOption(out, "ypos=", t.windowTop);
-  addOption(out, "width=", t.tableWidth);
-  addOption(out, "height=", t.tableHeight);
+  // The table counts device pixels; the file keeps the window's size as the
+  // desktop counts it, so it opens alike on any screen.
+  addOption(out, "width=", desktopPixels(t.tableWidth));
+  addOption(out, "height=", desktopPixels(t.tableHeight - 41) + 41);
   for (int player = 0; player < PlayerSlots; ++player)
     if (!statsStore->name(player).empty()) writeStatsSection(out, player);
   return out;

@@ -9,6 +9,7 @@
 
 #include "engine/card_table.h"
 #include "games/game_def.h"
+#include "platform/window.h"
 #include "persist/settings_file.h"
 #include "persist/stats_store.h"
 
@@ -165,7 +166,11 @@ void readOptionLine(std::string_view line, int& game) {
   } else if (const auto v = valueOf(line, "Resume=")) { t.resumeAtStart = rangedValue(*v, 1, 0, 1) != 0;
   } else if (const auto v = valueOf(line, "HighlightDrops=")) { t.highlightDrops = rangedValue(*v, 1, 0, 1) != 0;
   } else {
-    readGeometryLine(line, t.windowLeft, t.windowTop, t.tableWidth, t.tableHeight);
+    // The file counts the desktop's pixels, the table device pixels.
+    int width = 0, height = 0;
+    readGeometryLine(line, t.windowLeft, t.windowTop, width, height);
+    if (valueOf(line, "width=")) t.tableWidth = devicePixels(width);
+    if (valueOf(line, "height=")) t.tableHeight = devicePixels(height - 41) + 41;
   }
 }
 

@@ -250,23 +250,31 @@ TEST(CardRendererTest, ZoomUsesTheSizeSixEntriesOn) {
   EXPECT_EQ(renderer.zoomedRect(100, 100, 13).width(), 0);
   EXPECT_EQ(renderer.zoomedRect(100, 100, 24).width(), 0);
 
-  // paintCard enlarges by the card table's size entry, without the black shape.
+  // paintCard enlarges by the card table's size entry: the card as a
+  // renderer of the enlarged size draws it, not the small one stretched.
   CardTable table(1, 64);
   cardTable = &table;
-  Card queen(11, Hearts);
+  CardRenderer enlarged;
+  enlarged.prepare(90, 120, 55);
   struct Case {
     int sizeIndex;
+    Card card;
     TRect drawn;
+    CardRenderer* drawer;  // what draws the card the enlarged view must show
   };
-  const Case cases[] = {{12, {41, 38, 131, 158}}, {13, {50, 50, 121, 146}}};
+  Card back(3, Diamonds);
+  back.faceDown = 1;
+  const Case cases[] = {{12, Card(11, Hearts), {41, 38, 131, 158}, &enlarged},
+                        {12, back, {41, 38, 131, 158}, &enlarged},
+                        {13, Card(11, Hearts), {50, 50, 121, 146}, &renderer}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "size entry " << c.sizeIndex << ", face down " << c.card.faceDown);
     table.cardSizeIndex = c.sizeIndex;
-    GreenTable green;
-    renderer.paintCard(&queen, green.canvas, 50, 50, 1);
-    const QImage face = renderer.slot(11 * 4 + Hearts)->image();
-    const QImage expected = c.drawn.width() == 71 ? face
-                                                   : face.scaled(90, 120, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    EXPECT_EQ(green.image.copy(c.drawn.left, c.drawn.top, c.drawn.width(), c.drawn.height()), expected) << c.sizeIndex;
+    GreenTable green, expected;
+    renderer.paintCard(&c.card, green.canvas, 50, 50, 1);
+    c.drawer->paintCard(&c.card, expected.canvas, c.drawn.left, c.drawn.top, 0);
+    EXPECT_EQ(green.image, expected.image);
+    EXPECT_NE(green.canvas.pixel(c.drawn.left + c.drawn.width() / 2, c.drawn.top + 1), clGreen);
     EXPECT_EQ(green.canvas.pixel(c.drawn.left - 1, c.drawn.top + 50), clGreen);
     EXPECT_EQ(green.canvas.pixel(c.drawn.right, c.drawn.top + 50), clGreen);
   }
