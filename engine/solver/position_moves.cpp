@@ -1,6 +1,6 @@
 #include "engine/solver/position_moves.h"
 
-#include <unordered_set>
+#include <algorithm>
 
 #include "cards/card.h"
 #include "cards/pile.h"
@@ -10,6 +10,7 @@
 #include "engine/history.h"
 #include "engine/move.h"
 #include "games/pyramid_selection.h"
+#include "engine/solver/table_layout.h"
 
 namespace {
 
@@ -33,9 +34,41 @@ Card* cardOf(CardTable& t, const PlayerAction& a) {
   return a.card < p->count ? p->cards[a.card] : nullptr;
 }
 
+// The step an offer is made with. The rules refuse most offers a listing
+// makes, and a refused step is kept for the next offer rather than freed.
+class OfferStep {
+ public:
+  OfferStep() = default;
+  OfferStep(const OfferStep&) = delete;
+  OfferStep& operator=(const OfferStep&) = delete;
+  ~OfferStep() { freeChain(spare_); }
+
+  Move* make(MoveKind kind, Pile* source, int count) {
+    if (!spare_) return newMove(kind, source, nullptr, count);
+    Move* m = spare_;
+    spare_ = nullptr;
+    freeChain(m->next);
+    std::vector<Card*> cards = std::move(m->cards);
+    *m = Move{};
+    cards.assign(static_cast<size_t>(count > 0 ? count : 0), nullptr);
+    m->cards = std::move(cards);
+    m->kind = kind;
+    m->source = source;
+    m->count = count;
+    return m;
+  }
+  void refused(Move* m) {
+    if (spare_) freeChain(m);
+    else spare_ = m;
+  }
+
+ private:
+  Move* spare_ = nullptr;
+};
+
 // What a press on a face-down card does before anything is lifted.
-Move* offerFlip(CardTable& t, Pile& p, Card& card) {
-  Move* offer = newMove(FlipCard, &p, nullptr, 1);
+Move* offerFlip(CardTable& t, Pile& p, Card& card, OfferStep& step) {
+  Move* offer = step.make(FlipCard, &p, 1);
   offer->cards[0] = &card;
   card.pileIndex = p.index;
   t.drag = offer;
@@ -45,29 +78,28 @@ Move* offerFlip(CardTable& t, Pile& p, Card& card) {
     card.faceDown = 0;
     p.dirty = 1;
   } else {
-    freeChain(offer);
+    step.refused(offer);
   }
   return chain;
 }
 
 // Lifts the card (the top one from a top-drag pile, the run from a run pile)
 // and offers it to the target, as a drop there would.
-Move* dropOnto(CardTable& t, Pile& source, int k, Pile& target) {
+Move* dropOnto(CardTable& t, Pile& source, int k, Pile& target, OfferStep& step) {
   const bool topOnly = (source.dragMode & DragTop) != 0;
   const int n = topOnly ? 1 : source.count - k;
-  Move* m = newMove(MoveCards, &source, nullptr, n);
+  Move* m = step.make(MoveCards, &source, n);
   m->count = source.popArray(m->cards.data(), n);
   m->target = &target;
   t.drag = m;
   Move* chain = t.callCheckDrop(m);
   t.drag = nullptr;
   if (chain) {
-    for (Move* step = chain; step; step = step->next)
-      if ((step->kind == MoveCards || step->kind == MoveUnder) && step->target)
-        step->target->pushArray(step->cards.data(), step->count);
+    for (Move* s = chain; s; s = s->next)
+      if ((s->kind == MoveCards || s->kind == MoveUnder) && s->target) s->target->pushArray(s->cards.data(), s->count);
   } else {
     source.pushArray(m->cards.data(), m->count);
-    freeChain(m);
+    step.refused(m);
   }
   return chain;
 }
@@ -91,16 +123,16 @@ struct Chains {
   bool any() const { return chain[0] || chain[1]; }
 };
 
-Chains perform(CardTable& t, const PlayerAction& a) {
+Chains perform(CardTable& t, const PlayerAction& a, OfferStep& step) {
   Chains out;
   Pile& p = *t.pile(a.pile);
   switch (a.kind) {
     case PlayerAction::Click: out.chain[0] = t.callClickMove(cardOf(t, a)); break;
-    case PlayerAction::TurnOver: out.chain[0] = offerFlip(t, p, *p.cards[a.card]); break;
+    case PlayerAction::TurnOver: out.chain[0] = offerFlip(t, p, *p.cards[a.card], step); break;
     case PlayerAction::Drag: {
       Card& card = *p.cards[a.card];
-      if (card.faceDown) out.chain[0] = offerFlip(t, p, card);
-      out.chain[1] = dropOnto(t, p, a.card, *t.pile(a.target));
+      if (card.faceDown) out.chain[0] = offerFlip(t, p, card, step);
+      out.chain[1] = dropOnto(t, p, a.card, *t.pile(a.target), step);
       break;
     }
   }
@@ -170,14 +202,26 @@ std::string describe(const PlayerAction& a, const CardTable& t) {
   return out;
 }
 
-bool playOnOwnTable(CardTable& t, const PlayerAction& a) {
-  if (!canStart(t, a)) return false;
+namespace {
+
+// The action through the rules without the automatic moves: whether they
+// took it.
+bool actOnOwnTable(CardTable& t, const PlayerAction& a, OfferStep& step) {
   const int pickBefore = pyramidSelection;
-  Chains chains = perform(t, a);
+  Chains chains = perform(t, a, step);
   const bool accepted = chains.any() || pyramidSelection != pickBefore;
   freeChain(chains.chain[0]);
   freeChain(chains.chain[1]);
   t.touched = true;
+  return accepted;
+}
+
+}  // namespace
+
+bool playOnOwnTable(CardTable& t, const PlayerAction& a) {
+  if (!canStart(t, a)) return false;
+  OfferStep step;
+  const bool accepted = actOnOwnTable(t, a, step);
   // The window makes the automatic moves after every release, taken or not.
   return autoMovesOnOwnTable(t) || accepted;
 }
@@ -185,7 +229,8 @@ bool playOnOwnTable(CardTable& t, const PlayerAction& a) {
 bool playOnScreen(CardTable& t, const PlayerAction& a) {
   if (t.animating || !canStart(t, a)) return false;
   const int pickBefore = pyramidSelection;
-  Chains chains = perform(t, a);
+  OfferStep step;
+  Chains chains = perform(t, a, step);
   const bool accepted = chains.any() || pyramidSelection != pickBefore;
   t.history->push(chains.chain[0]);
   t.history->push(chains.chain[1]);
@@ -196,51 +241,89 @@ bool playOnScreen(CardTable& t, const PlayerAction& a) {
   return accepted;
 }
 
-std::vector<PositionMove> listMoves(CardTable& t, CardPool& pool) {
-  std::vector<PositionMove> out;
-  const SearchState start = SearchState::capture(t);
-  std::unordered_set<std::uint64_t> seen{start.key(t.gameIndex)};
-  auto keep = [&](const PlayerAction& a) {
-    // The end check first: some games count their score in it.
-    const int outcome = t.callIsWon();
-    SearchState after = SearchState::capture(t);
-    if (seen.insert(after.key(t.gameIndex)).second) out.push_back({a, std::move(after), outcome});
-    start.restore(t, pool);
-  };
-  auto attempt = [&](const PlayerAction& a) {
-    if (playOnOwnTable(t, a)) keep(a);
-  };
+namespace {
+
+// One listing: every action tried from one position, each followed by the
+// automatic moves, and the table put back after each.
+class Listing {
+ public:
+  explicit Listing(CardTable& t) : t_(t), start_(t) {
+    seen_.push_back(SearchState::capture(t).key(t.gameIndex));
+  }
 
   // A deal starts before any automatic move: the first release, whatever it
   // does, makes them. Any press the mouse can make stands for it.
-  if (autoMovesOnOwnTable(t)) {
-    start.restore(t, pool);
-    for (int i = 0; i < t.pileCount; ++i) {
+  void firstRelease() {
+    startAutoMoves_ = autoMovesOnOwnTable(t_);
+    start_.putBack(t_);
+    if (!startAutoMoves_) return;
+    for (int i = 0; i < t_.pileCount; ++i) {
       const PlayerAction press{PlayerAction::Click, static_cast<std::int16_t>(i),
-                         static_cast<std::int16_t>(t.pile(i)->count - 1), -1};
-      if (canStart(t, press)) {
+                               static_cast<std::int16_t>(t_.pile(i)->count - 1), -1};
+      if (canStart(t_, press)) {
         attempt(press);
         break;
       }
     }
   }
 
+  void attempt(const PlayerAction& a) {
+    if (!canStart(t_, a)) return;
+    const bool accepted = actOnOwnTable(t_, a, step_);
+    if (!accepted && start_.looksUntouched(t_, a.pile, a.target)) {
+      // Refused and the table untouched: the automatic moves do what they
+      // do from the start, which only the first such action can add.
+      if (!startAutoMoves_ || startAutoTried_) return;
+      startAutoTried_ = true;
+    }
+    if (autoMovesOnOwnTable(t_) || accepted) keep(a);
+    else start_.putBack(t_);
+  }
+
+  std::vector<PositionMove> take() { return std::move(out_); }
+
+ private:
+  void keep(const PlayerAction& a) {
+    // The end check first: some games count their score in it.
+    const int outcome = t_.callIsWon();
+    SearchState after = SearchState::capture(t_);
+    const std::uint64_t key = after.key(t_.gameIndex);
+    if (std::find(seen_.begin(), seen_.end(), key) == seen_.end()) {
+      seen_.push_back(key);
+      out_.push_back({a, std::move(after), outcome});
+    }
+    start_.putBack(t_);
+  }
+
+  CardTable& t_;
+  TableLayout start_;
+  OfferStep step_;
+  std::vector<std::uint64_t> seen_;
+  std::vector<PositionMove> out_;
+  bool startAutoMoves_ = false, startAutoTried_ = false;
+};
+
+}  // namespace
+
+std::vector<PositionMove> listMoves(CardTable& t, CardPool&) {
+  Listing listing(t);
+  listing.firstRelease();
   for (int i = 0; i < t.pileCount; ++i) {
     const Pile& p = *t.pile(i);
     if (!pressable(p)) continue;
     const auto pile = static_cast<std::int16_t>(i);
     if (p.count == 0) {
-      attempt({PlayerAction::Click, pile, -1, -1});
+      listing.attempt({PlayerAction::Click, pile, -1, -1});
       continue;
     }
     for (int k = showsOnlyTop(p) ? p.count - 1 : 0; k < p.count; ++k) {
       const auto card = static_cast<std::int16_t>(k);
-      attempt({PlayerAction::Click, pile, card, -1});
+      listing.attempt({PlayerAction::Click, pile, card, -1});
       if (isClickPile(p) || ((p.dragMode & DragTop) && k != p.count - 1)) continue;
-      if (t.pile(i)->cards[k]->faceDown) attempt({PlayerAction::TurnOver, pile, card, -1});
+      if (t.pile(i)->cards[k]->faceDown) listing.attempt({PlayerAction::TurnOver, pile, card, -1});
       for (int j = 0; j < t.pileCount; ++j)
-        if (j != i) attempt({PlayerAction::Drag, pile, card, static_cast<std::int16_t>(j)});
+        if (j != i) listing.attempt({PlayerAction::Drag, pile, card, static_cast<std::int16_t>(j)});
     }
   }
-  return out;
+  return listing.take();
 }
