@@ -26,22 +26,26 @@ class SearchState {
   // plays on: interchangeable piles (see canonicalGroups) in a fixed order.
   std::uint64_t key(int game) const;
 
-  int pileCount() const { return static_cast<int>(piles_.size()); }
-  int cardCount(int pile) const { return piles_[static_cast<size_t>(pile)].length; }
-  std::uint8_t card(int pile, int k) const {
-    return cards_[static_cast<size_t>(piles_[static_cast<size_t>(pile)].start + k)];
-  }
+  int pileCount() const { return pileCount_; }
+  int cardCount(int pile) const { return head(pile).length; }
+  std::uint8_t card(int pile, int k) const { return bytes_[static_cast<size_t>(head(pile).start + k)]; }
   int score() const { return score_; }
 
   bool operator==(const SearchState&) const = default;
 
  private:
-  struct PileCounters {
-    std::int32_t start = 0, length = 0, passes = 0, capacity = 0;
-    bool operator==(const PileCounters&) const = default;
+  // Each pile's counters, at the front of the one buffer its cards follow.
+  // A pile holds at most PileCardCapacity cards, and a capacity beyond that
+  // plays as that.
+  struct PileHead {
+    std::int32_t passes = 0;
+    std::uint16_t start = 0;
+    std::uint8_t length = 0, capacity = 0;
   };
-  std::vector<std::uint8_t> cards_;
-  std::vector<PileCounters> piles_;
+  PileHead head(int pile) const;
+
+  std::vector<std::uint8_t> bytes_;
+  std::int32_t pileCount_ = 0;
   std::int32_t score_ = 0, turnCount_ = 1, pick_ = 0;
   std::uint32_t random_ = 0;
   bool ended_ = false;
