@@ -48,13 +48,19 @@ class OfferStep {
     Move* m = spare_;
     spare_ = nullptr;
     freeChain(m->next);
-    std::vector<Card*> cards = std::move(m->cards);
-    *m = Move{};
-    cards.assign(static_cast<size_t>(count > 0 ? count : 0), nullptr);
-    m->cards = std::move(cards);
+    // As newMove makes it, keeping the room for the cards.
+    const Move fresh;
     m->kind = kind;
-    m->source = source;
+    m->horizontal = fresh.horizontal;
     m->count = count;
+    m->cards.assign(static_cast<size_t>(count > 0 ? count : 0), nullptr);
+    m->image = fresh.image;
+    m->extent = fresh.extent;
+    m->prevX = m->prevY = m->x = m->y = m->grabX = m->grabY = m->stepX = m->stepY = 0;
+    m->restoreA = m->restoreB = Band{};
+    m->source = source;
+    m->target = nullptr;
+    m->reversed = m->next = m->older = nullptr;
     return m;
   }
   void refused(Move* m) {

@@ -58,12 +58,13 @@ bool TableLayout::pileMatches(const Pile& p, const PileLayout& at) const {
 }
 
 bool TableLayout::countersMatch(const CardTable& t) const {
-  for (const SpecialCard& s : {gap_, empty_})
-    if (s.card && (s.card->pileIndex != s.pileIndex || s.card->indexInPile != s.indexInPile ||
-                   s.card->plannedPile != s.plannedPile))
+  if (t.score != score_ || t.turnCount != turnCount_ || pyramidSelection != pick_ || t.endAnnounced != ended_ || t.drag)
+    return false;
+  for (const SpecialCard* s : {&gap_, &empty_})
+    if (s->card && (s->card->pileIndex != s->pileIndex || s->card->indexInPile != s->indexInPile ||
+                    s->card->plannedPile != s->plannedPile))
       return false;
-  return t.score == score_ && t.turnCount == turnCount_ && pyramidSelection == pick_ && randomState() == random_ &&
-         t.endAnnounced == ended_ && !t.drag;
+  return randomState() == random_;
 }
 
 bool TableLayout::matches(const CardTable& t) const {
@@ -74,19 +75,17 @@ bool TableLayout::matches(const CardTable& t) const {
 }
 
 bool TableLayout::looksUntouched(const CardTable& t, int first, int second) const {
-  if (t.pileCount != static_cast<int>(piles_.size()) || !countersMatch(t)) return false;
   for (const int i : {first, second}) {
-    if (i < 0 || i >= t.pileCount) continue;
+    if (i < 0 || i >= t.pileCount || i >= static_cast<int>(piles_.size())) continue;
     const Pile& p = *t.pile(i);
     const PileLayout& at = piles_[static_cast<size_t>(i)];
     if (!countsMatch(p, at)) return false;
     if (at.count == 0) continue;
-    const int top = at.first + at.count - 1;
-    if (p.cards[at.count - 1] != cards_[static_cast<size_t>(top)] ||
-        (p.cards[at.count - 1]->faceDown ? 1 : 0) != faceDown_[static_cast<size_t>(top)])
-      return false;
+    const auto top = static_cast<size_t>(at.first + at.count - 1);
+    const Card* card = p.cards[at.count - 1];
+    if (card != cards_[top] || (card->faceDown ? 1 : 0) != faceDown_[top]) return false;
   }
-  return true;
+  return countersMatch(t);
 }
 
 void TableLayout::putBack(CardTable& t) const {
