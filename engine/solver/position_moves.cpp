@@ -48,20 +48,38 @@ class OfferStep {
     Move* m = spare_;
     spare_ = nullptr;
     freeChain(m->next);
-    // As newMove makes it, keeping the room for the cards.
+    m->next = nullptr;
+    reset(m, kind, source, count);
+    m->cards.assign(static_cast<size_t>(count > 0 ? count : 0), nullptr);
+    return m;
+  }
+
+ private:
+  // Every field but the cards as newMove sets it; `next` is freed already.
+  static void reset(Move* m, MoveKind kind, Pile* source, int count) {
     const Move fresh;
     m->kind = kind;
     m->horizontal = fresh.horizontal;
     m->count = count;
-    m->cards.assign(static_cast<size_t>(count > 0 ? count : 0), nullptr);
     m->image = fresh.image;
     m->extent = fresh.extent;
     m->prevX = m->prevY = m->x = m->y = m->grabX = m->grabY = m->stepX = m->stepY = 0;
     m->restoreA = m->restoreB = Band{};
     m->source = source;
     m->target = nullptr;
-    m->reversed = m->next = m->older = nullptr;
-    return m;
+    m->reversed = m->older = nullptr;
+  }
+
+ public:
+  // The same lift offered again: the step as make left it, with its cards.
+  static void renew(Move* m, Pile* source, Pile* target) {
+    std::vector<Card*> cards = std::move(m->cards);
+    const int count = m->count;
+    freeChain(m->next);
+    m->next = nullptr;
+    reset(m, MoveCards, source, count);
+    m->cards = std::move(cards);
+    m->target = target;
   }
   void refused(Move* m) {
     if (spare_) freeChain(m);
@@ -89,11 +107,18 @@ Move* offerFlip(CardTable& t, Pile& p, Card& card, OfferStep& step) {
   return chain;
 }
 
+// The cards of a drop the rules took land where its steps take them.
+void landDrop(Move* chain) {
+  for (Move* s = chain; s; s = s->next)
+    if ((s->kind == MoveCards || s->kind == MoveUnder) && s->target) s->target->pushArray(s->cards.data(), s->count);
+}
+
+int liftCount(const Pile& source, int k) { return (source.dragMode & DragTop) ? 1 : source.count - k; }
+
 // Lifts the card (the top one from a top-drag pile, the run from a run pile)
 // and offers it to the target, as a drop there would.
 Move* dropOnto(CardTable& t, Pile& source, int k, Pile& target, OfferStep& step) {
-  const bool topOnly = (source.dragMode & DragTop) != 0;
-  const int n = topOnly ? 1 : source.count - k;
+  const int n = liftCount(source, k);
   Move* m = step.make(MoveCards, &source, n);
   m->count = source.popArray(m->cards.data(), n);
   m->target = &target;
@@ -101,8 +126,7 @@ Move* dropOnto(CardTable& t, Pile& source, int k, Pile& target, OfferStep& step)
   Move* chain = t.callCheckDrop(m);
   t.drag = nullptr;
   if (chain) {
-    for (Move* s = chain; s; s = s->next)
-      if ((s->kind == MoveCards || s->kind == MoveUnder) && s->target) s->target->pushArray(s->cards.data(), s->count);
+    landDrop(chain);
   } else {
     source.pushArray(m->cards.data(), m->count);
     step.refused(m);
@@ -286,6 +310,58 @@ class Listing {
     else start_.putBack(t_);
   }
 
+  // Drags of the card at k on pile i (with what lies on it) to every other
+  // pile. Where a refused drop can add nothing, the cards are lifted once
+  // and offered to each pile in turn, as a fresh lift would offer them.
+  void dragToEach(int i, int k) {
+    Pile& source = *t_.pile(i);
+    auto drag = [&](int j) {
+      return PlayerAction{PlayerAction::Drag, static_cast<std::int16_t>(i), static_cast<std::int16_t>(k),
+                          static_cast<std::int16_t>(j)};
+    };
+    if (source.cards[k]->faceDown || (startAutoMoves_ && !startAutoTried_)) {
+      for (int j = 0; j < t_.pileCount; ++j)
+        if (j != i) attempt(drag(j));
+      return;
+    }
+    targets_.clear();
+    for (int j = 0; j < t_.pileCount; ++j)
+      if (j != i && canStart(t_, drag(j))) targets_.push_back(j);
+    Move* m = nullptr;
+    for (const int j : targets_) {
+      if (!m) {
+        const int n = liftCount(source, k);
+        m = step_.make(MoveCards, &source, n);
+        m->count = source.popArray(m->cards.data(), n);
+        lifted_.assign(m->cards.begin(), m->cards.end());
+      }
+      OfferStep::renew(m, &source, t_.pile(j));
+      const int pickBefore = pyramidSelection;
+      t_.drag = m;
+      Move* chain = t_.callCheckDrop(m);
+      t_.drag = nullptr;
+      t_.touched = true;
+      const bool taken = chain != nullptr || pyramidSelection != pickBefore;
+      if (!taken && m->cards == lifted_ && start_.looksUntouched(t_, j, -1)) continue;
+      // Taken, or the table changed: on as a single drag would go.
+      if (chain) {
+        landDrop(chain);
+        freeChain(chain);
+      } else {
+        source.pushArray(m->cards.data(), m->count);
+        step_.refused(m);
+      }
+      m = nullptr;
+      if (autoMovesOnOwnTable(t_) || taken) keep(drag(j));
+      else start_.putBack(t_);
+    }
+    if (m) {
+      source.pushArray(m->cards.data(), m->count);
+      step_.refused(m);
+      if (!start_.looksUntouched(t_, i, -1)) start_.putBack(t_);
+    }
+  }
+
   std::vector<PositionMove> take() { return std::move(out_); }
 
  private:
@@ -304,6 +380,8 @@ class Listing {
   CardTable& t_;
   TableLayout start_;
   OfferStep step_;
+  std::vector<int> targets_;
+  std::vector<Card*> lifted_;
   std::vector<std::uint64_t> seen_;
   std::vector<PositionMove> out_;
   bool startAutoMoves_ = false, startAutoTried_ = false;
@@ -327,8 +405,7 @@ std::vector<PositionMove> listMoves(CardTable& t, CardPool&) {
       listing.attempt({PlayerAction::Click, pile, card, -1});
       if (isClickPile(p) || ((p.dragMode & DragTop) && k != p.count - 1)) continue;
       if (t.pile(i)->cards[k]->faceDown) listing.attempt({PlayerAction::TurnOver, pile, card, -1});
-      for (int j = 0; j < t.pileCount; ++j)
-        if (j != i) listing.attempt({PlayerAction::Drag, pile, card, static_cast<std::int16_t>(j)});
+      listing.dragToEach(i, k);
     }
   }
   return listing.take();
