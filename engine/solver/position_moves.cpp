@@ -342,7 +342,7 @@ class Listing {
       t_.drag = nullptr;
       t_.touched = true;
       const bool taken = chain != nullptr || pyramidSelection != pickBefore;
-      if (!taken && m->cards == lifted_ && start_.looksUntouched(t_, j, -1)) continue;
+      if (!taken && m->cards == lifted_ && start_.countMatches(*t_.pile(j))) continue;
       // Taken, or the table changed: on as a single drag would go.
       if (chain) {
         landDrop(chain);
@@ -372,7 +372,7 @@ class Listing {
     const std::uint64_t key = after.key(t_.gameIndex);
     if (std::find(seen_.begin(), seen_.end(), key) == seen_.end()) {
       seen_.push_back(key);
-      out_.push_back({a, std::move(after), outcome});
+      out_.push_back({a, std::move(after), outcome, key});
     }
     start_.putBack(t_);
   }

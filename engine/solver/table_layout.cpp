@@ -88,6 +88,11 @@ bool TableLayout::looksUntouched(const CardTable& t, int first, int second) cons
   return countersMatch(t);
 }
 
+bool TableLayout::countMatches(const Pile& p) const {
+  return p.index >= 0 && p.index < static_cast<int>(piles_.size()) &&
+         p.count == piles_[static_cast<size_t>(p.index)].count;
+}
+
 void TableLayout::putBack(CardTable& t) const {
   for (int i = 0; i < t.pileCount && i < static_cast<int>(piles_.size()); ++i) {
     Pile& p = *t.pile(i);

@@ -21,6 +21,8 @@ class TableLayout {
   // A quick look after an offer the rules refused, which leaves the table
   // as it was: the counters, and the two piles' counts and top cards.
   bool looksUntouched(const CardTable& table, int first, int second) const;
+  // Whether the pile holds as many cards as it did, for the quickest look.
+  bool countMatches(const Pile& pile) const;
   // Lays again every pile that differs, with the very same cards, and puts
   // the counters back.
   void putBack(CardTable& table) const;
