@@ -368,11 +368,11 @@ class Listing {
   void keep(const PlayerAction& a) {
     // The end check first: some games count their score in it.
     const int outcome = t_.callIsWon();
-    SearchState after = SearchState::capture(t_);
-    const std::uint64_t key = after.key(t_.gameIndex);
+    after_.recapture(t_);
+    const std::uint64_t key = after_.key(t_.gameIndex);
     if (std::find(seen_.begin(), seen_.end(), key) == seen_.end()) {
       seen_.push_back(key);
-      out_.push_back({a, std::move(after), outcome, key});
+      out_.push_back({a, after_, outcome, key});
     }
     start_.putBack(t_);
   }
@@ -382,6 +382,7 @@ class Listing {
   OfferStep step_;
   std::vector<int> targets_;
   std::vector<Card*> lifted_;
+  SearchState after_;  // each kept position, before it is known to be new
   std::vector<std::uint64_t> seen_;
   std::vector<PositionMove> out_;
   bool startAutoMoves_ = false, startAutoTried_ = false;

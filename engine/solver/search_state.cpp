@@ -21,10 +21,14 @@ std::uint64_t mixWord(std::uint64_t h, std::uint64_t v) {
   return h ^ (h >> 29);
 }
 
-// One pile's counters and cards as one word.
+// One pile's counters and cards as one word: the counters, the length and
+// the first four cards go in together, the rest eight at a time.
 std::uint64_t pileHash(std::uint32_t counters, const std::uint8_t* cards, size_t n) {
-  std::uint64_t h = mixWord(0x243f6a8885a308d3ull, counters | (static_cast<std::uint64_t>(n) << 32));
-  size_t i = 0;
+  std::uint64_t first = 0;
+  const size_t lead = n < 4 ? n : 4;
+  std::memcpy(&first, cards, lead);
+  std::uint64_t h = mixWord(0x243f6a8885a308d3ull, counters | (static_cast<std::uint64_t>(n) << 24) | (first << 32));
+  size_t i = lead;
   for (; i + 8 <= n; i += 8) {
     std::uint64_t chunk;
     std::memcpy(&chunk, cards + i, 8);
@@ -35,21 +39,20 @@ std::uint64_t pileHash(std::uint32_t counters, const std::uint8_t* cards, size_t
     std::memcpy(&chunk, cards + i, n - i);
     h = mixWord(h, chunk);
   }
-  h *= Mul;
-  return h ^ (h >> 32);
+  return h;
 }
 
 }  // namespace
 
-SearchState::PileHead SearchState::head(int pile) const {
-  PileHead h;
-  std::memcpy(&h, bytes_.data() + static_cast<size_t>(pile) * sizeof(PileHead), sizeof h);
-  return h;
+SearchState SearchState::capture(const CardTable& t) {
+  SearchState s;
+  s.recapture(t);
+  return s;
 }
 
-SearchState SearchState::capture(const CardTable& t) {
+void SearchState::recapture(const CardTable& t) {
   static_assert(PileCardCapacity <= 255 && MaxPiles * sizeof(PileHead) + MaxPiles * PileCardCapacity <= 65535);
-  SearchState s;
+  SearchState& s = *this;
   s.pileCount_ = t.pileCount;
   size_t total = static_cast<size_t>(t.pileCount) * sizeof(PileHead);
   for (int i = 0; i < t.pileCount; ++i) total += static_cast<size_t>(t.pile(i)->count);
@@ -75,7 +78,6 @@ SearchState SearchState::capture(const CardTable& t) {
   s.pick_ = t.gameIndex == PyramidGame ? pyramidSelection : 0;
   s.random_ = randomState();
   s.ended_ = t.endAnnounced;
-  return s;
 }
 
 void SearchState::restore(CardTable& t, CardPool& pool) const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ class SearchState {
 
   // The calling thread's current table as it is (no flight may be queued).
   static SearchState capture(const CardTable& table);
+  // capture into this state, reusing its room.
+  void recapture(const CardTable& table);
   // Lays the position back onto a table of the same game; `pool` hands out
   // the table's own cards.
   void restore(CardTable& table, class CardPool& pool) const;
@@ -42,7 +45,11 @@ class SearchState {
     std::uint16_t start = 0;
     std::uint8_t length = 0, capacity = 0;
   };
-  PileHead head(int pile) const;
+  PileHead head(int pile) const {
+    PileHead h;
+    std::memcpy(&h, bytes_.data() + static_cast<size_t>(pile) * sizeof(PileHead), sizeof h);
+    return h;
+  }
 
   std::vector<std::uint8_t> bytes_;
   std::int32_t pileCount_ = 0;
