@@ -277,8 +277,12 @@ namespace {
 // automatic moves, and the table put back after each.
 class Listing {
  public:
-  explicit Listing(CardTable& t) : t_(t), start_(t) {
-    seen_.push_back(SearchState::capture(t).key(t.gameIndex));
+  explicit Listing(CardTable& t) : t_(t), start_(t), startState_(SearchState::capture(t)) {
+    startWords_.resize(static_cast<size_t>(startState_.pileCount()));
+    for (int i = 0; i < startState_.pileCount(); ++i)
+      startWords_[static_cast<size_t>(i)] = startState_.pileWord(t.gameIndex, i);
+    words_ = startWords_;
+    seen_.push_back(startState_.keyOfWords(t.gameIndex, words_.data()));
   }
 
   // A deal starts before any automatic move: the first release, whatever it
@@ -368,13 +372,21 @@ class Listing {
   void keep(const PlayerAction& a) {
     // The end check first: some games count their score in it.
     const int outcome = t_.callIsWon();
-    after_.recapture(t_);
-    const std::uint64_t key = after_.key(t_.gameIndex);
+    // An action changes a pile or two: the others keep their bytes and words.
+    start_.comparePiles(t_, same_);
+    after_.recapture(t_, startState_, same_);
+    words_.resize(static_cast<size_t>(after_.pileCount()));
+    for (int i = 0; i < after_.pileCount(); ++i) {
+      const auto at = static_cast<size_t>(i);
+      words_[at] = at < same_.size() && same_[at] && at < startWords_.size() ? startWords_[at]
+                                                                              : after_.pileWord(t_.gameIndex, i);
+    }
+    const std::uint64_t key = after_.keyOfWords(t_.gameIndex, words_.data());
     if (std::find(seen_.begin(), seen_.end(), key) == seen_.end()) {
       seen_.push_back(key);
       out_.push_back({a, after_, outcome, key});
     }
-    start_.putBack(t_);
+    start_.putBack(t_, same_);
   }
 
   CardTable& t_;
@@ -382,6 +394,9 @@ class Listing {
   OfferStep step_;
   std::vector<int> targets_;
   std::vector<Card*> lifted_;
+  SearchState startState_;
+  std::vector<std::uint64_t> startWords_, words_;  // each pile's word of the key
+  std::vector<char> same_;  // the piles that lie as at the start
   SearchState after_;  // each kept position, before it is known to be new
   std::vector<std::uint64_t> seen_;
   std::vector<PositionMove> out_;

@@ -50,7 +50,13 @@ SearchState SearchState::capture(const CardTable& t) {
   return s;
 }
 
-void SearchState::recapture(const CardTable& t) {
+void SearchState::recapture(const CardTable& t) { recapture(t, nullptr, nullptr); }
+
+void SearchState::recapture(const CardTable& t, const SearchState& base, const std::vector<char>& same) {
+  recapture(t, &base, &same);
+}
+
+void SearchState::recapture(const CardTable& t, const SearchState* base, const std::vector<char>* same) {
   static_assert(PileCardCapacity <= 255 && MaxPiles * sizeof(PileHead) + MaxPiles * PileCardCapacity <= 65535);
   SearchState& s = *this;
   s.pileCount_ = t.pileCount;
@@ -59,6 +65,14 @@ void SearchState::recapture(const CardTable& t) {
   s.bytes_.resize(total);
   size_t at = static_cast<size_t>(t.pileCount) * sizeof(PileHead);
   for (int i = 0; i < t.pileCount; ++i) {
+    if (base && i < base->pileCount_ && static_cast<size_t>(i) < same->size() && (*same)[static_cast<size_t>(i)]) {
+      PileHead h = base->head(i);
+      std::memcpy(s.bytes_.data() + at, base->bytes_.data() + h.start, h.length);
+      h.start = static_cast<std::uint16_t>(at);
+      at += h.length;
+      std::memcpy(s.bytes_.data() + static_cast<size_t>(i) * sizeof(PileHead), &h, sizeof h);
+      continue;
+    }
     const Pile& p = *t.pile(i);
     PileHead h;
     h.passes = p.passes;
@@ -105,25 +119,29 @@ void SearchState::restore(CardTable& t, CardPool& pool) const {
   t.endAnnounced = ended_;
 }
 
-std::uint64_t SearchState::key(int game) const {
-  // Each pile as a word of its own: its counters and cards. Interchangeable
-  // piles are taken in the order of their words.
-  std::array<std::uint64_t, MaxPiles> words;
-  const bool passesCount = passesDecidePlay(game);
-  for (int i = 0; i < pileCount_; ++i) {
-    const PileHead h = head(i);
-    const std::uint32_t passes = passesCount ? static_cast<std::uint32_t>(h.passes) & 0xFFFF : 0;
-    words[static_cast<size_t>(i)] = pileHash(passes | (std::uint32_t{h.capacity} << 16), bytes_.data() + h.start, h.length);
-  }
-  for (const PileGroup& g : canonicalGroups(game))
-    if (g.first >= 0 && g.last < pileCount_) std::sort(words.begin() + g.first, words.begin() + g.last + 1);
+std::uint64_t SearchState::pileWord(int game, int pile) const {
+  const PileHead h = head(pile);
+  const std::uint32_t passes = passesDecidePlay(game) ? static_cast<std::uint32_t>(h.passes) & 0xFFFF : 0;
+  return pileHash(passes | (std::uint32_t{h.capacity} << 16), bytes_.data() + h.start, h.length);
+}
 
+std::uint64_t SearchState::keyOfWords(int game, std::uint64_t* words) const {
+  // Interchangeable piles are taken in the order of their words.
+  for (const PileGroup& g : canonicalGroups(game))
+    if (g.first >= 0 && g.last < pileCount_) std::sort(words + g.first, words + g.last + 1);
   std::uint64_t h = 1469598103934665603ull;
-  for (int i = 0; i < pileCount_; ++i) h = mixWord(h, words[static_cast<size_t>(i)]);
+  for (int i = 0; i < pileCount_; ++i) h = mixWord(h, words[i]);
   h = mixWord(h, static_cast<std::uint64_t>(static_cast<std::uint32_t>(turnCount_)));
   h = mixWord(h, static_cast<std::uint64_t>(static_cast<std::uint32_t>(pick_)));
   h = mixWord(h, random_);
   return h;
+}
+
+std::uint64_t SearchState::key(int game) const {
+  // Each pile as a word of its own: its counters and cards.
+  std::array<std::uint64_t, MaxPiles> words;
+  for (int i = 0; i < pileCount_; ++i) words[static_cast<size_t>(i)] = pileWord(game, i);
+  return keyOfWords(game, words.data());
 }
 
 CardPool::CardPool(CardTable& t) {

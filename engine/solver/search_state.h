@@ -21,6 +21,9 @@ class SearchState {
   static SearchState capture(const CardTable& table);
   // capture into this state, reusing its room.
   void recapture(const CardTable& table);
+  // recapture where the piles marked in `same` are known to lie as they do
+  // in `base`: their bytes are copied from it rather than read off the table.
+  void recapture(const CardTable& table, const SearchState& base, const std::vector<char>& same);
   // Lays the position back onto a table of the same game; `pool` hands out
   // the table's own cards.
   void restore(CardTable& table, class CardPool& pool) const;
@@ -28,6 +31,10 @@ class SearchState {
   // One word for every position a player could not tell apart by how it
   // plays on: interchangeable piles (see canonicalGroups) in a fixed order.
   std::uint64_t key(int game) const;
+  // key in two steps: one word for each pile, then the words together (which
+  // orders the interchangeable piles' words in place).
+  std::uint64_t pileWord(int game, int pile) const;
+  std::uint64_t keyOfWords(int game, std::uint64_t* words) const;
 
   int pileCount() const { return pileCount_; }
   int cardCount(int pile) const { return head(pile).length; }
@@ -45,6 +52,7 @@ class SearchState {
     std::uint16_t start = 0;
     std::uint8_t length = 0, capacity = 0;
   };
+  void recapture(const CardTable& table, const SearchState* base, const std::vector<char>* same);
   PileHead head(int pile) const {
     PileHead h;
     std::memcpy(&h, bytes_.data() + static_cast<size_t>(pile) * sizeof(PileHead), sizeof h);

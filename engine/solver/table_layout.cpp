@@ -93,23 +93,21 @@ bool TableLayout::countMatches(const Pile& p) const {
          p.count == piles_[static_cast<size_t>(p.index)].count;
 }
 
-void TableLayout::putBack(CardTable& t) const {
-  for (int i = 0; i < t.pileCount && i < static_cast<int>(piles_.size()); ++i) {
-    Pile& p = *t.pile(i);
-    const PileLayout& at = piles_[static_cast<size_t>(i)];
-    if (pileMatches(p, at)) continue;
-    p.count = 0;
-    p.plannedCount = 0;
-    p.busy = 0;
-    p.passes = at.passes;
-    p.capacity = at.capacity;
-    p.selected = at.selected;
-    for (int k = 0; k < at.count; ++k) {
-      Card* card = cards_[static_cast<size_t>(at.first + k)];
-      card->faceDown = faceDown_[static_cast<size_t>(at.first + k)];
-      p.push(card);
-    }
+void TableLayout::layAgain(Pile& p, const PileLayout& at) const {
+  p.count = 0;
+  p.plannedCount = 0;
+  p.busy = 0;
+  p.passes = at.passes;
+  p.capacity = at.capacity;
+  p.selected = at.selected;
+  for (int k = 0; k < at.count; ++k) {
+    Card* card = cards_[static_cast<size_t>(at.first + k)];
+    card->faceDown = faceDown_[static_cast<size_t>(at.first + k)];
+    p.push(card);
   }
+}
+
+void TableLayout::putCountersBack(CardTable& t) const {
   for (const SpecialCard& s : {gap_, empty_})
     if (s.card) {
       s.card->pileIndex = s.pileIndex;
@@ -121,4 +119,26 @@ void TableLayout::putBack(CardTable& t) const {
   pyramidSelection = pick_;
   seedRandom(random_);
   t.endAnnounced = ended_;
+}
+
+void TableLayout::putBack(CardTable& t) const {
+  for (int i = 0; i < t.pileCount && i < static_cast<int>(piles_.size()); ++i) {
+    Pile& p = *t.pile(i);
+    const PileLayout& at = piles_[static_cast<size_t>(i)];
+    if (!pileMatches(p, at)) layAgain(p, at);
+  }
+  putCountersBack(t);
+}
+
+void TableLayout::comparePiles(const CardTable& t, std::vector<char>& same) const {
+  same.assign(static_cast<size_t>(t.pileCount), 0);
+  for (int i = 0; i < t.pileCount && i < static_cast<int>(piles_.size()); ++i)
+    same[static_cast<size_t>(i)] = pileMatches(*t.pile(i), piles_[static_cast<size_t>(i)]) ? 1 : 0;
+}
+
+void TableLayout::putBack(CardTable& t, const std::vector<char>& same) const {
+  for (int i = 0; i < t.pileCount && i < static_cast<int>(piles_.size()); ++i)
+    if (static_cast<size_t>(i) >= same.size() || !same[static_cast<size_t>(i)])
+      layAgain(*t.pile(i), piles_[static_cast<size_t>(i)]);
+  putCountersBack(t);
 }

@@ -26,6 +26,10 @@ class TableLayout {
   // Lays again every pile that differs, with the very same cards, and puts
   // the counters back.
   void putBack(CardTable& table) const;
+  // Marks in `same` each pile that lies as it did (as putBack would judge it).
+  void comparePiles(const CardTable& table, std::vector<char>& same) const;
+  // putBack, for a table whose piles were just compared.
+  void putBack(CardTable& table, const std::vector<char>& same) const;
 
  private:
   struct PileLayout {
@@ -38,6 +42,8 @@ class TableLayout {
   static bool countsMatch(const Pile& pile, const PileLayout& at);
   bool pileMatches(const Pile& pile, const PileLayout& at) const;
   bool countersMatch(const CardTable& table) const;
+  void layAgain(Pile& pile, const PileLayout& at) const;
+  void putCountersBack(CardTable& table) const;
 
   std::vector<Card*> cards_;
   std::vector<std::uint8_t> faceDown_;
