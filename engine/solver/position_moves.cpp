@@ -323,10 +323,22 @@ class Listing {
       return PlayerAction{PlayerAction::Drag, static_cast<std::int16_t>(i), static_cast<std::int16_t>(k),
                           static_cast<std::int16_t>(j)};
     };
-    if (source.cards[k]->faceDown || (startAutoMoves_ && !startAutoTried_)) {
+    auto oneByOne = [&] {
       for (int j = 0; j < t_.pileCount; ++j)
         if (j != i) attempt(drag(j));
-      return;
+    };
+    if (startAutoMoves_ && !startAutoTried_) return oneByOne();
+    if (source.cards[k]->faceDown) {
+      // A drag of a face-down card first offers to turn it, the same offer
+      // whichever pile it goes to: once refused, it is refused for them all.
+      const int pickBefore = pyramidSelection;
+      Move* flip = offerFlip(t_, source, *source.cards[k], step_);
+      t_.touched = true;
+      if (flip || pyramidSelection != pickBefore || !start_.looksUntouched(t_, i, -1)) {
+        freeChain(flip);
+        start_.putBack(t_);
+        return oneByOne();
+      }
     }
     targets_.clear();
     for (int j = 0; j < t_.pileCount; ++j)
