@@ -18,6 +18,10 @@ bool isSpecial(const Card* c) { return c->rank > 12; }
 
 TableLayout::TableLayout(const CardTable& t) {
   piles_.resize(static_cast<size_t>(t.pileCount));
+  size_t total = 0;
+  for (int i = 0; i < t.pileCount; ++i) total += static_cast<size_t>(t.pile(i)->count);
+  cards_.reserve(total);
+  faceDown_.reserve(total);
   for (int i = 0; i < t.pileCount; ++i) {
     const Pile& p = *t.pile(i);
     PileLayout& at = piles_[static_cast<size_t>(i)];
