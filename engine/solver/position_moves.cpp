@@ -136,15 +136,25 @@ Move* dropOnto(CardTable& t, Pile& source, int k, Pile& target, OfferStep& step)
 
 // Whether the mouse could start this action at all, as the table's press
 // handling would let it.
+// Whether a press on card k of an idle pressable pile could lift it.
+bool liftable(const Pile& p, int k) {
+  if (isClickPile(p) || k < 0 || k >= p.count) return false;
+  return !((p.dragMode & DragTop) && k != p.count - 1);
+}
+
+// Whether a drag from `source` could be released on the pile.
+bool releasableOn(const CardTable& t, const Pile& source, int target) {
+  const Pile* p = t.pile(target);
+  return p && p != &source && pressable(*p);
+}
+
 bool canStart(CardTable& t, const PlayerAction& a) {
   Pile* p = t.pile(a.pile);
   if (!p || !pressable(*p) || p->busy) return false;
   if (a.kind == PlayerAction::Click) return cardOf(t, a) != nullptr;
-  if (isClickPile(*p) || a.card < 0 || a.card >= p->count) return false;
-  if ((p->dragMode & DragTop) && a.card != p->count - 1) return false;
+  if (!liftable(*p, a.card)) return false;
   if (a.kind == PlayerAction::TurnOver) return p->cards[a.card]->faceDown != 0;
-  Pile* target = t.pile(a.target);
-  return target && target != p && pressable(*target);
+  return releasableOn(t, *p, a.target);
 }
 
 // The chains an action makes, at most two (a turn-over, then the drop).
@@ -341,8 +351,9 @@ class Listing {
       }
     }
     targets_.clear();
-    for (int j = 0; j < t_.pileCount; ++j)
-      if (j != i && canStart(t_, drag(j))) targets_.push_back(j);
+    if (pressable(source) && !source.busy && liftable(source, k))
+      for (int j = 0; j < t_.pileCount; ++j)
+        if (j != i && releasableOn(t_, source, j)) targets_.push_back(j);
     Move* m = nullptr;
     for (const int j : targets_) {
       if (!m) {
