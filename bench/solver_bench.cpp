@@ -35,5 +35,8 @@ BENCHMARK_CAPTURE(solverPositions, Klondike, "Klondike")->Unit(benchmark::kMilli
 BENCHMARK_CAPTURE(solverPositions, Spider, "Spider")->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_CAPTURE(solverPositions, SeahavenTowers, "Seahaven Towers (wide)")->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_CAPTURE(solverPositions, Golf, "Golf")->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(solverPositions, FortyThieves, "Forty Thieves")->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(solverPositions, Pyramid, "Pyramid")->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(solverPositions, BakersDozen, "Baker's Dozen")->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

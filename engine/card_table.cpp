@@ -148,11 +148,6 @@ int CardTable::addPile(Pile* p) {
   return p->index;
 }
 
-Pile* CardTable::pile(int index) const {
-  if (index < 0 || index >= pileCount) return nullptr;
-  return piles[static_cast<size_t>(index)];
-}
-
 bool CardTable::allIdle(int first, int last) const {
   for (int i = first; i <= last; ++i) {
     const Pile* p = pile(i);
@@ -258,6 +253,7 @@ void CardTable::propagateDirty() {
 }
 
 void CardTable::drawDirty(Canvas& canvas) {
+  if (canvas.muted) return;
   // A pile that lost cards marks the lower piles it uncovered, which this
   // pass has already gone by; further passes repaint them. Each pile marks
   // its lower piles once per loss, so the passes come to an end.
@@ -306,6 +302,8 @@ void CardTable::addOverlaps(Pile* p) {
 
 void CardTable::refresh() {
   Canvas& canvas = backBuffer.canvas();
+  // A table nobody sees (a search's) keeps no picture up to date.
+  if (canvas.muted) return;
   for (int i = 0; i < pileCount; ++i) drawOrder[static_cast<size_t>(i)]->draw(canvas, true);
   drawDirty(canvas);
   drawScore(canvas);

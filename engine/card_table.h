@@ -48,7 +48,9 @@ class CardTable {
   void paint(Canvas& canvas);
   void drawScore(Canvas& canvas);
   int addPile(Pile* pile);
-  Pile* pile(int index) const;
+  Pile* pile(int index) const {
+    return index >= 0 && index < pileCount ? piles[static_cast<size_t>(index)] : nullptr;
+  }
   bool allIdle(int first, int last) const;
   bool anyBusy(int first, int last) const { return !allIdle(first, last); }
 

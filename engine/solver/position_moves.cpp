@@ -1,6 +1,6 @@
 #include "engine/solver/position_moves.h"
 
-#include <unordered_set>
+#include <algorithm>
 
 #include "cards/card.h"
 #include "cards/pile.h"
@@ -10,6 +10,7 @@
 #include "engine/history.h"
 #include "engine/move.h"
 #include "games/pyramid_selection.h"
+#include "engine/solver/table_layout.h"
 
 namespace {
 
@@ -33,9 +34,65 @@ Card* cardOf(CardTable& t, const PlayerAction& a) {
   return a.card < p->count ? p->cards[a.card] : nullptr;
 }
 
+// The step an offer is made with. The rules refuse most offers a listing
+// makes, and a refused step is kept for the next offer rather than freed.
+class OfferStep {
+ public:
+  OfferStep() = default;
+  OfferStep(const OfferStep&) = delete;
+  OfferStep& operator=(const OfferStep&) = delete;
+  ~OfferStep() { freeChain(spare_); }
+
+  Move* make(MoveKind kind, Pile* source, int count) {
+    if (!spare_) return newMove(kind, source, nullptr, count);
+    Move* m = spare_;
+    spare_ = nullptr;
+    freeChain(m->next);
+    m->next = nullptr;
+    reset(m, kind, source, count);
+    m->cards.assign(static_cast<size_t>(count > 0 ? count : 0), nullptr);
+    return m;
+  }
+
+ private:
+  // Every field but the cards as newMove sets it; `next` is freed already.
+  static void reset(Move* m, MoveKind kind, Pile* source, int count) {
+    const Move fresh;
+    m->kind = kind;
+    m->horizontal = fresh.horizontal;
+    m->count = count;
+    m->image = fresh.image;
+    m->extent = fresh.extent;
+    m->prevX = m->prevY = m->x = m->y = m->grabX = m->grabY = m->stepX = m->stepY = 0;
+    m->restoreA = m->restoreB = Band{};
+    m->source = source;
+    m->target = nullptr;
+    m->reversed = m->older = nullptr;
+  }
+
+ public:
+  // The same lift offered again: the step as make left it, with its cards.
+  static void renew(Move* m, Pile* source, Pile* target) {
+    std::vector<Card*> cards = std::move(m->cards);
+    const int count = m->count;
+    freeChain(m->next);
+    m->next = nullptr;
+    reset(m, MoveCards, source, count);
+    m->cards = std::move(cards);
+    m->target = target;
+  }
+  void refused(Move* m) {
+    if (spare_) freeChain(m);
+    else spare_ = m;
+  }
+
+ private:
+  Move* spare_ = nullptr;
+};
+
 // What a press on a face-down card does before anything is lifted.
-Move* offerFlip(CardTable& t, Pile& p, Card& card) {
-  Move* offer = newMove(FlipCard, &p, nullptr, 1);
+Move* offerFlip(CardTable& t, Pile& p, Card& card, OfferStep& step) {
+  Move* offer = step.make(FlipCard, &p, 1);
   offer->cards[0] = &card;
   card.pileIndex = p.index;
   t.drag = offer;
@@ -45,44 +102,59 @@ Move* offerFlip(CardTable& t, Pile& p, Card& card) {
     card.faceDown = 0;
     p.dirty = 1;
   } else {
-    freeChain(offer);
+    step.refused(offer);
   }
   return chain;
 }
 
+// The cards of a drop the rules took land where its steps take them.
+void landDrop(Move* chain) {
+  for (Move* s = chain; s; s = s->next)
+    if ((s->kind == MoveCards || s->kind == MoveUnder) && s->target) s->target->pushArray(s->cards.data(), s->count);
+}
+
+int liftCount(const Pile& source, int k) { return (source.dragMode & DragTop) ? 1 : source.count - k; }
+
 // Lifts the card (the top one from a top-drag pile, the run from a run pile)
 // and offers it to the target, as a drop there would.
-Move* dropOnto(CardTable& t, Pile& source, int k, Pile& target) {
-  const bool topOnly = (source.dragMode & DragTop) != 0;
-  const int n = topOnly ? 1 : source.count - k;
-  Move* m = newMove(MoveCards, &source, nullptr, n);
+Move* dropOnto(CardTable& t, Pile& source, int k, Pile& target, OfferStep& step) {
+  const int n = liftCount(source, k);
+  Move* m = step.make(MoveCards, &source, n);
   m->count = source.popArray(m->cards.data(), n);
   m->target = &target;
   t.drag = m;
   Move* chain = t.callCheckDrop(m);
   t.drag = nullptr;
   if (chain) {
-    for (Move* step = chain; step; step = step->next)
-      if ((step->kind == MoveCards || step->kind == MoveUnder) && step->target)
-        step->target->pushArray(step->cards.data(), step->count);
+    landDrop(chain);
   } else {
     source.pushArray(m->cards.data(), m->count);
-    freeChain(m);
+    step.refused(m);
   }
   return chain;
 }
 
 // Whether the mouse could start this action at all, as the table's press
 // handling would let it.
+// Whether a press on card k of an idle pressable pile could lift it.
+bool liftable(const Pile& p, int k) {
+  if (isClickPile(p) || k < 0 || k >= p.count) return false;
+  return !((p.dragMode & DragTop) && k != p.count - 1);
+}
+
+// Whether a drag from `source` could be released on the pile.
+bool releasableOn(const CardTable& t, const Pile& source, int target) {
+  const Pile* p = t.pile(target);
+  return p && p != &source && pressable(*p);
+}
+
 bool canStart(CardTable& t, const PlayerAction& a) {
   Pile* p = t.pile(a.pile);
   if (!p || !pressable(*p) || p->busy) return false;
   if (a.kind == PlayerAction::Click) return cardOf(t, a) != nullptr;
-  if (isClickPile(*p) || a.card < 0 || a.card >= p->count) return false;
-  if ((p->dragMode & DragTop) && a.card != p->count - 1) return false;
+  if (!liftable(*p, a.card)) return false;
   if (a.kind == PlayerAction::TurnOver) return p->cards[a.card]->faceDown != 0;
-  Pile* target = t.pile(a.target);
-  return target && target != p && pressable(*target);
+  return releasableOn(t, *p, a.target);
 }
 
 // The chains an action makes, at most two (a turn-over, then the drop).
@@ -91,16 +163,16 @@ struct Chains {
   bool any() const { return chain[0] || chain[1]; }
 };
 
-Chains perform(CardTable& t, const PlayerAction& a) {
+Chains perform(CardTable& t, const PlayerAction& a, OfferStep& step) {
   Chains out;
   Pile& p = *t.pile(a.pile);
   switch (a.kind) {
     case PlayerAction::Click: out.chain[0] = t.callClickMove(cardOf(t, a)); break;
-    case PlayerAction::TurnOver: out.chain[0] = offerFlip(t, p, *p.cards[a.card]); break;
+    case PlayerAction::TurnOver: out.chain[0] = offerFlip(t, p, *p.cards[a.card], step); break;
     case PlayerAction::Drag: {
       Card& card = *p.cards[a.card];
-      if (card.faceDown) out.chain[0] = offerFlip(t, p, card);
-      out.chain[1] = dropOnto(t, p, a.card, *t.pile(a.target));
+      if (card.faceDown) out.chain[0] = offerFlip(t, p, card, step);
+      out.chain[1] = dropOnto(t, p, a.card, *t.pile(a.target), step);
       break;
     }
   }
@@ -170,14 +242,26 @@ std::string describe(const PlayerAction& a, const CardTable& t) {
   return out;
 }
 
-bool playOnOwnTable(CardTable& t, const PlayerAction& a) {
-  if (!canStart(t, a)) return false;
+namespace {
+
+// The action through the rules without the automatic moves: whether they
+// took it.
+bool actOnOwnTable(CardTable& t, const PlayerAction& a, OfferStep& step) {
   const int pickBefore = pyramidSelection;
-  Chains chains = perform(t, a);
+  Chains chains = perform(t, a, step);
   const bool accepted = chains.any() || pyramidSelection != pickBefore;
   freeChain(chains.chain[0]);
   freeChain(chains.chain[1]);
   t.touched = true;
+  return accepted;
+}
+
+}  // namespace
+
+bool playOnOwnTable(CardTable& t, const PlayerAction& a) {
+  if (!canStart(t, a)) return false;
+  OfferStep step;
+  const bool accepted = actOnOwnTable(t, a, step);
   // The window makes the automatic moves after every release, taken or not.
   return autoMovesOnOwnTable(t) || accepted;
 }
@@ -185,7 +269,8 @@ bool playOnOwnTable(CardTable& t, const PlayerAction& a) {
 bool playOnScreen(CardTable& t, const PlayerAction& a) {
   if (t.animating || !canStart(t, a)) return false;
   const int pickBefore = pyramidSelection;
-  Chains chains = perform(t, a);
+  OfferStep step;
+  Chains chains = perform(t, a, step);
   const bool accepted = chains.any() || pyramidSelection != pickBefore;
   t.history->push(chains.chain[0]);
   t.history->push(chains.chain[1]);
@@ -196,51 +281,171 @@ bool playOnScreen(CardTable& t, const PlayerAction& a) {
   return accepted;
 }
 
-std::vector<PositionMove> listMoves(CardTable& t, CardPool& pool) {
-  std::vector<PositionMove> out;
-  const SearchState start = SearchState::capture(t);
-  std::unordered_set<std::uint64_t> seen{start.key(t.gameIndex)};
-  auto keep = [&](const PlayerAction& a) {
-    // The end check first: some games count their score in it.
-    const int outcome = t.callIsWon();
-    SearchState after = SearchState::capture(t);
-    if (seen.insert(after.key(t.gameIndex)).second) out.push_back({a, std::move(after), outcome});
-    start.restore(t, pool);
-  };
-  auto attempt = [&](const PlayerAction& a) {
-    if (playOnOwnTable(t, a)) keep(a);
-  };
+namespace {
+
+// One listing: every action tried from one position, each followed by the
+// automatic moves, and the table put back after each.
+class Listing {
+ public:
+  explicit Listing(CardTable& t) : t_(t), start_(t), startState_(SearchState::capture(t)) {
+    startWords_.resize(static_cast<size_t>(startState_.pileCount()));
+    for (int i = 0; i < startState_.pileCount(); ++i)
+      startWords_[static_cast<size_t>(i)] = startState_.pileWord(t.gameIndex, i);
+    words_ = startWords_;
+    seen_.push_back(startState_.keyOfWords(t.gameIndex, words_.data()));
+  }
 
   // A deal starts before any automatic move: the first release, whatever it
   // does, makes them. Any press the mouse can make stands for it.
-  if (autoMovesOnOwnTable(t)) {
-    start.restore(t, pool);
-    for (int i = 0; i < t.pileCount; ++i) {
+  void firstRelease() {
+    startAutoMoves_ = autoMovesOnOwnTable(t_);
+    start_.putBack(t_);
+    if (!startAutoMoves_) return;
+    for (int i = 0; i < t_.pileCount; ++i) {
       const PlayerAction press{PlayerAction::Click, static_cast<std::int16_t>(i),
-                         static_cast<std::int16_t>(t.pile(i)->count - 1), -1};
-      if (canStart(t, press)) {
+                               static_cast<std::int16_t>(t_.pile(i)->count - 1), -1};
+      if (canStart(t_, press)) {
         attempt(press);
         break;
       }
     }
   }
 
+  void attempt(const PlayerAction& a) {
+    if (!canStart(t_, a)) return;
+    const bool accepted = actOnOwnTable(t_, a, step_);
+    if (!accepted && start_.looksUntouched(t_, a.pile, a.target)) {
+      // Refused and the table untouched: the automatic moves do what they
+      // do from the start, which only the first such action can add.
+      if (!startAutoMoves_ || startAutoTried_) return;
+      startAutoTried_ = true;
+    }
+    if (autoMovesOnOwnTable(t_) || accepted) keep(a);
+    else start_.putBack(t_);
+  }
+
+  // Drags of the card at k on pile i (with what lies on it) to every other
+  // pile. Where a refused drop can add nothing, the cards are lifted once
+  // and offered to each pile in turn, as a fresh lift would offer them.
+  void dragToEach(int i, int k) {
+    Pile& source = *t_.pile(i);
+    auto drag = [&](int j) {
+      return PlayerAction{PlayerAction::Drag, static_cast<std::int16_t>(i), static_cast<std::int16_t>(k),
+                          static_cast<std::int16_t>(j)};
+    };
+    auto oneByOne = [&] {
+      for (int j = 0; j < t_.pileCount; ++j)
+        if (j != i) attempt(drag(j));
+    };
+    if (startAutoMoves_ && !startAutoTried_) return oneByOne();
+    if (source.cards[k]->faceDown) {
+      // A drag of a face-down card first offers to turn it, the same offer
+      // whichever pile it goes to: once refused, it is refused for them all.
+      const int pickBefore = pyramidSelection;
+      Move* flip = offerFlip(t_, source, *source.cards[k], step_);
+      t_.touched = true;
+      if (flip || pyramidSelection != pickBefore || !start_.looksUntouched(t_, i, -1)) {
+        freeChain(flip);
+        start_.putBack(t_);
+        return oneByOne();
+      }
+    }
+    targets_.clear();
+    if (pressable(source) && !source.busy && liftable(source, k))
+      for (int j = 0; j < t_.pileCount; ++j)
+        if (j != i && releasableOn(t_, source, j)) targets_.push_back(j);
+    Move* m = nullptr;
+    for (const int j : targets_) {
+      if (!m) {
+        const int n = liftCount(source, k);
+        m = step_.make(MoveCards, &source, n);
+        m->count = source.popArray(m->cards.data(), n);
+        lifted_.assign(m->cards.begin(), m->cards.end());
+      }
+      OfferStep::renew(m, &source, t_.pile(j));
+      const int pickBefore = pyramidSelection;
+      t_.drag = m;
+      Move* chain = t_.callCheckDrop(m);
+      t_.drag = nullptr;
+      t_.touched = true;
+      const bool taken = chain != nullptr || pyramidSelection != pickBefore;
+      if (!taken && m->cards == lifted_ && start_.countMatches(*t_.pile(j))) continue;
+      // Taken, or the table changed: on as a single drag would go.
+      if (chain) {
+        landDrop(chain);
+        freeChain(chain);
+      } else {
+        source.pushArray(m->cards.data(), m->count);
+        step_.refused(m);
+      }
+      m = nullptr;
+      if (autoMovesOnOwnTable(t_) || taken) keep(drag(j));
+      else start_.putBack(t_);
+    }
+    if (m) {
+      source.pushArray(m->cards.data(), m->count);
+      step_.refused(m);
+      if (!start_.looksUntouched(t_, i, -1)) start_.putBack(t_);
+    }
+  }
+
+  std::vector<PositionMove> take() { return std::move(out_); }
+
+ private:
+  void keep(const PlayerAction& a) {
+    // The end check first: some games count their score in it.
+    const int outcome = t_.callIsWon();
+    // An action changes a pile or two: the others keep their bytes and words.
+    start_.comparePiles(t_, same_);
+    after_.recapture(t_, startState_, same_);
+    words_.resize(static_cast<size_t>(after_.pileCount()));
+    for (int i = 0; i < after_.pileCount(); ++i) {
+      const auto at = static_cast<size_t>(i);
+      words_[at] = at < same_.size() && same_[at] && at < startWords_.size() ? startWords_[at]
+                                                                              : after_.pileWord(t_.gameIndex, i);
+    }
+    const std::uint64_t key = after_.keyOfWords(t_.gameIndex, words_.data());
+    if (std::find(seen_.begin(), seen_.end(), key) == seen_.end()) {
+      seen_.push_back(key);
+      out_.push_back({a, after_, outcome, key});
+    }
+    start_.putBack(t_, same_);
+  }
+
+  CardTable& t_;
+  TableLayout start_;
+  OfferStep step_;
+  std::vector<int> targets_;
+  std::vector<Card*> lifted_;
+  SearchState startState_;
+  std::vector<std::uint64_t> startWords_, words_;  // each pile's word of the key
+  std::vector<char> same_;  // the piles that lie as at the start
+  SearchState after_;  // each kept position, before it is known to be new
+  std::vector<std::uint64_t> seen_;
+  std::vector<PositionMove> out_;
+  bool startAutoMoves_ = false, startAutoTried_ = false;
+};
+
+}  // namespace
+
+std::vector<PositionMove> listMoves(CardTable& t, CardPool&) {
+  Listing listing(t);
+  listing.firstRelease();
   for (int i = 0; i < t.pileCount; ++i) {
     const Pile& p = *t.pile(i);
     if (!pressable(p)) continue;
     const auto pile = static_cast<std::int16_t>(i);
     if (p.count == 0) {
-      attempt({PlayerAction::Click, pile, -1, -1});
+      listing.attempt({PlayerAction::Click, pile, -1, -1});
       continue;
     }
     for (int k = showsOnlyTop(p) ? p.count - 1 : 0; k < p.count; ++k) {
       const auto card = static_cast<std::int16_t>(k);
-      attempt({PlayerAction::Click, pile, card, -1});
+      listing.attempt({PlayerAction::Click, pile, card, -1});
       if (isClickPile(p) || ((p.dragMode & DragTop) && k != p.count - 1)) continue;
-      if (t.pile(i)->cards[k]->faceDown) attempt({PlayerAction::TurnOver, pile, card, -1});
-      for (int j = 0; j < t.pileCount; ++j)
-        if (j != i) attempt({PlayerAction::Drag, pile, card, static_cast<std::int16_t>(j)});
+      if (t.pile(i)->cards[k]->faceDown) listing.attempt({PlayerAction::TurnOver, pile, card, -1});
+      listing.dragToEach(i, k);
     }
   }
-  return out;
+  return listing.take();
 }

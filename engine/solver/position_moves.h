@@ -30,6 +30,7 @@ struct PositionMove {
   PlayerAction action;
   SearchState after;
   int outcome = 0;  // what the game's end check says after it: 0 going on, 1 won, else lost
+  std::uint64_t key = 0;  // after.key(game), worked out once
 };
 
 // Carries out an action on a table of the calling thread's own, the way the

@@ -1,8 +1,7 @@
 #include "engine/solver/search_state.h"
 
 #include <algorithm>
-#include <functional>
-#include <string_view>
+#include <cstring>
 
 #include "cards/card.h"
 #include "cards/deck.h"
@@ -13,21 +12,79 @@
 #include "games/pyramid_selection.h"
 #include "engine/solver/canonical_groups.h"
 
+namespace {
+
+constexpr std::uint64_t Mul = 0x9e3779b97f4a7c15ull;
+
+std::uint64_t mixWord(std::uint64_t h, std::uint64_t v) {
+  h = (h ^ v) * Mul;
+  return h ^ (h >> 29);
+}
+
+// One pile's counters and cards as one word: the counters, the length and
+// the first four cards go in together, the rest eight at a time.
+std::uint64_t pileHash(std::uint32_t counters, const std::uint8_t* cards, size_t n) {
+  std::uint64_t first = 0;
+  const size_t lead = n < 4 ? n : 4;
+  std::memcpy(&first, cards, lead);
+  std::uint64_t h = mixWord(0x243f6a8885a308d3ull, counters | (static_cast<std::uint64_t>(n) << 24) | (first << 32));
+  size_t i = lead;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t chunk;
+    std::memcpy(&chunk, cards + i, 8);
+    h = mixWord(h, chunk);
+  }
+  if (i < n) {
+    std::uint64_t chunk = 0;
+    std::memcpy(&chunk, cards + i, n - i);
+    h = mixWord(h, chunk);
+  }
+  return h;
+}
+
+}  // namespace
+
 SearchState SearchState::capture(const CardTable& t) {
   SearchState s;
-  s.piles_.resize(static_cast<size_t>(t.pileCount));
+  s.recapture(t);
+  return s;
+}
+
+void SearchState::recapture(const CardTable& t) { recapture(t, nullptr, nullptr); }
+
+void SearchState::recapture(const CardTable& t, const SearchState& base, const std::vector<char>& same) {
+  recapture(t, &base, &same);
+}
+
+void SearchState::recapture(const CardTable& t, const SearchState* base, const std::vector<char>* same) {
+  static_assert(PileCardCapacity <= 255 && MaxPiles * sizeof(PileHead) + MaxPiles * PileCardCapacity <= 65535);
+  SearchState& s = *this;
+  s.pileCount_ = t.pileCount;
+  size_t total = static_cast<size_t>(t.pileCount) * sizeof(PileHead);
+  for (int i = 0; i < t.pileCount; ++i) total += static_cast<size_t>(t.pile(i)->count);
+  s.bytes_.resize(total);
+  size_t at = static_cast<size_t>(t.pileCount) * sizeof(PileHead);
   for (int i = 0; i < t.pileCount; ++i) {
+    if (base && i < base->pileCount_ && static_cast<size_t>(i) < same->size() && (*same)[static_cast<size_t>(i)]) {
+      PileHead h = base->head(i);
+      std::memcpy(s.bytes_.data() + at, base->bytes_.data() + h.start, h.length);
+      h.start = static_cast<std::uint16_t>(at);
+      at += h.length;
+      std::memcpy(s.bytes_.data() + static_cast<size_t>(i) * sizeof(PileHead), &h, sizeof h);
+      continue;
+    }
     const Pile& p = *t.pile(i);
-    PileCounters& c = s.piles_[static_cast<size_t>(i)];
-    c.start = static_cast<std::int32_t>(s.cards_.size());
-    c.length = p.count;
-    c.passes = p.passes;
-    c.capacity = p.capacity;
+    PileHead h;
+    h.passes = p.passes;
+    h.start = static_cast<std::uint16_t>(at);
+    h.length = static_cast<std::uint8_t>(p.count);
+    h.capacity = static_cast<std::uint8_t>(std::clamp(p.capacity, 0, PileCardCapacity + 1));
+    std::memcpy(s.bytes_.data() + static_cast<size_t>(i) * sizeof(PileHead), &h, sizeof h);
     for (int k = 0; k < p.count; ++k) {
       const Card& card = *p.cards[k];
       std::uint8_t b = card.rank == GapCardRank ? GapByte : static_cast<std::uint8_t>(card.rank * 4 + card.suit);
       if (card.faceDown) b |= FaceDownBit;
-      s.cards_.push_back(b);
+      s.bytes_[at++] = b;
     }
   }
   s.score_ = t.score;
@@ -35,22 +92,21 @@ SearchState SearchState::capture(const CardTable& t) {
   s.pick_ = t.gameIndex == PyramidGame ? pyramidSelection : 0;
   s.random_ = randomState();
   s.ended_ = t.endAnnounced;
-  return s;
 }
 
 void SearchState::restore(CardTable& t, CardPool& pool) const {
   pool.rewind();
   for (int i = 0; i < t.pileCount && i < pileCount(); ++i) {
     Pile& p = *t.pile(i);
-    const PileCounters& c = piles_[static_cast<size_t>(i)];
+    const PileHead h = head(i);
     p.count = 0;
     p.plannedCount = 0;
     p.busy = 0;
-    p.passes = c.passes;
-    p.capacity = c.capacity;
+    p.passes = h.passes;
+    p.capacity = h.capacity;
     p.selected = (i == pick_ && i != 0) ? 1 : 0;
-    for (int k = 0; k < c.length; ++k) {
-      const std::uint8_t b = cards_[static_cast<size_t>(c.start + k)];
+    for (int k = 0; k < h.length; ++k) {
+      const std::uint8_t b = bytes_[static_cast<size_t>(h.start + k)];
       Card* card = (b & ~FaceDownBit) == GapByte ? gapCard : pool.take(b & ~FaceDownBit);
       card->faceDown = (b & FaceDownBit) ? 1 : 0;
       p.push(card);
@@ -63,42 +119,29 @@ void SearchState::restore(CardTable& t, CardPool& pool) const {
   t.endAnnounced = ended_;
 }
 
+std::uint64_t SearchState::pileWord(int game, int pile) const {
+  const PileHead h = head(pile);
+  const std::uint32_t passes = passesDecidePlay(game) ? static_cast<std::uint32_t>(h.passes) & 0xFFFF : 0;
+  return pileHash(passes | (std::uint32_t{h.capacity} << 16), bytes_.data() + h.start, h.length);
+}
+
+std::uint64_t SearchState::keyOfWords(int game, std::uint64_t* words) const {
+  // Interchangeable piles are taken in the order of their words.
+  for (const PileGroup& g : canonicalGroups(game))
+    if (g.first >= 0 && g.last < pileCount_) std::sort(words + g.first, words + g.last + 1);
+  std::uint64_t h = 1469598103934665603ull;
+  for (int i = 0; i < pileCount_; ++i) h = mixWord(h, words[i]);
+  h = mixWord(h, static_cast<std::uint64_t>(static_cast<std::uint32_t>(turnCount_)));
+  h = mixWord(h, static_cast<std::uint64_t>(static_cast<std::uint32_t>(pick_)));
+  h = mixWord(h, random_);
+  return h;
+}
+
 std::uint64_t SearchState::key(int game) const {
   // Each pile as a word of its own: its counters and cards.
-  std::vector<std::string_view> words;
-  thread_local std::string text;
-  text.clear();
-  std::vector<std::pair<size_t, size_t>> spans;
-  spans.reserve(piles_.size());
-  const bool passesCount = passesDecidePlay(game);
-  for (const PileCounters& c : piles_) {
-    const size_t at = text.size();
-    const std::int32_t passes = passesCount ? c.passes : 0;
-    text.push_back(static_cast<char>(passes & 0xFF));
-    text.push_back(static_cast<char>((passes >> 8) & 0xFF));
-    text.push_back(static_cast<char>(c.capacity & 0xFF));
-    text.append(reinterpret_cast<const char*>(cards_.data()) + c.start, static_cast<size_t>(c.length));
-    spans.emplace_back(at, text.size() - at);
-  }
-  words.reserve(spans.size());
-  for (auto [at, n] : spans) words.emplace_back(text.data() + at, n);
-  for (const PileGroup& g : canonicalGroups(game))
-    if (g.first >= 0 && g.last < static_cast<int>(words.size()))
-      std::sort(words.begin() + g.first, words.begin() + g.last + 1);
-
-  std::uint64_t h = 1469598103934665603ull;
-  auto mix = [&h](std::uint64_t v) {
-    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
-    h *= 1099511628211ull;
-  };
-  for (std::string_view w : words) {
-    mix(std::hash<std::string_view>{}(w));
-    mix(w.size());
-  }
-  mix(static_cast<std::uint64_t>(turnCount_));
-  mix(static_cast<std::uint64_t>(pick_));
-  mix(random_);
-  return h;
+  std::array<std::uint64_t, MaxPiles> words;
+  for (int i = 0; i < pileCount_; ++i) words[static_cast<size_t>(i)] = pileWord(game, i);
+  return keyOfWords(game, words.data());
 }
 
 CardPool::CardPool(CardTable& t) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,11 @@ class SearchState {
 
   // The calling thread's current table as it is (no flight may be queued).
   static SearchState capture(const CardTable& table);
+  // capture into this state, reusing its room.
+  void recapture(const CardTable& table);
+  // recapture where the piles marked in `same` are known to lie as they do
+  // in `base`: their bytes are copied from it rather than read off the table.
+  void recapture(const CardTable& table, const SearchState& base, const std::vector<char>& same);
   // Lays the position back onto a table of the same game; `pool` hands out
   // the table's own cards.
   void restore(CardTable& table, class CardPool& pool) const;
@@ -25,23 +31,36 @@ class SearchState {
   // One word for every position a player could not tell apart by how it
   // plays on: interchangeable piles (see canonicalGroups) in a fixed order.
   std::uint64_t key(int game) const;
+  // key in two steps: one word for each pile, then the words together (which
+  // orders the interchangeable piles' words in place).
+  std::uint64_t pileWord(int game, int pile) const;
+  std::uint64_t keyOfWords(int game, std::uint64_t* words) const;
 
-  int pileCount() const { return static_cast<int>(piles_.size()); }
-  int cardCount(int pile) const { return piles_[static_cast<size_t>(pile)].length; }
-  std::uint8_t card(int pile, int k) const {
-    return cards_[static_cast<size_t>(piles_[static_cast<size_t>(pile)].start + k)];
-  }
+  int pileCount() const { return pileCount_; }
+  int cardCount(int pile) const { return head(pile).length; }
+  std::uint8_t card(int pile, int k) const { return bytes_[static_cast<size_t>(head(pile).start + k)]; }
   int score() const { return score_; }
 
   bool operator==(const SearchState&) const = default;
 
  private:
-  struct PileCounters {
-    std::int32_t start = 0, length = 0, passes = 0, capacity = 0;
-    bool operator==(const PileCounters&) const = default;
+  // Each pile's counters, at the front of the one buffer its cards follow.
+  // A pile holds at most PileCardCapacity cards, and a capacity beyond that
+  // plays as that.
+  struct PileHead {
+    std::int32_t passes = 0;
+    std::uint16_t start = 0;
+    std::uint8_t length = 0, capacity = 0;
   };
-  std::vector<std::uint8_t> cards_;
-  std::vector<PileCounters> piles_;
+  void recapture(const CardTable& table, const SearchState* base, const std::vector<char>* same);
+  PileHead head(int pile) const {
+    PileHead h;
+    std::memcpy(&h, bytes_.data() + static_cast<size_t>(pile) * sizeof(PileHead), sizeof h);
+    return h;
+  }
+
+  std::vector<std::uint8_t> bytes_;
+  std::int32_t pileCount_ = 0;
   std::int32_t score_ = 0, turnCount_ = 1, pick_ = 0;
   std::uint32_t random_ = 0;
   bool ended_ = false;

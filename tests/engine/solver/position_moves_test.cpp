@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "cards/pile_kinds.h"
 #include "engine/history.h"
 #include "engine/position_snapshot.h"
 #include "games/game_def.h"
@@ -90,6 +91,59 @@ TEST_F(PositionMoves, EveryListedMoveIsTakenWithTheMouse) {
         if (moves.empty()) break;
         playWithMouse(moves[random() % moves.size()].action);
       }
+    }
+  }
+}
+
+// Every action tried on its own, the position laid out anew before each: what
+// a listing must find, in the order it finds it.
+std::vector<std::pair<PlayerAction, std::uint64_t>> oneByOne(CardTable& t) {
+  CardPool pool(t);
+  const SearchState start = SearchState::capture(t);
+  std::set<std::uint64_t> seen{start.key(t.gameIndex)};
+  std::vector<std::pair<PlayerAction, std::uint64_t>> found;
+  auto attempt = [&](const PlayerAction& a) {
+    start.restore(t, pool);
+    if (!playOnOwnTable(t, a)) return;
+    t.callIsWon();
+    const std::uint64_t key = SearchState::capture(t).key(t.gameIndex);
+    if (seen.insert(key).second) found.emplace_back(a, key);
+  };
+  for (int i = 0; i < t.pileCount; ++i) {
+    const auto pile = static_cast<std::int16_t>(i);
+    const int n = t.pile(i)->count;
+    if (n == 0) attempt({PlayerAction::Click, pile, -1, -1});
+    for (int k = dynamic_cast<const StackPile*>(t.pile(i)) ? n - 1 : 0; k < n; ++k) {
+      const auto card = static_cast<std::int16_t>(k);
+      attempt({PlayerAction::Click, pile, card, -1});
+      attempt({PlayerAction::TurnOver, pile, card, -1});
+      for (int j = 0; j < t.pileCount; ++j)
+        if (j != i) attempt({PlayerAction::Drag, pile, card, static_cast<std::int16_t>(j)});
+    }
+  }
+  start.restore(t, pool);
+  return found;
+}
+
+// A listing tries many actions from one position without laying it out anew
+// for each; it finds exactly what trying them one by one finds.
+TEST_F(PositionMoves, ListingFindsWhatTryingEachActionFinds) {
+  for (int game = 0; game < GameCount; ++game) {
+    SCOPED_TRACE(gameDef(game).gameName);
+    deal(game, 40 + static_cast<unsigned>(game));
+    std::mt19937 random(static_cast<unsigned>(game));
+    CardPool pool(*table);
+    std::vector<PositionMove> moves = listMoves(*table, pool);
+    // From positions the automatic moves have been made in, as a search meets them.
+    for (int step = 0; step < 8 && !moves.empty(); ++step) {
+      moves[random() % moves.size()].after.restore(*table, pool);
+      moves = listMoves(*table, pool);
+      std::vector<std::pair<PlayerAction, std::uint64_t>> listed;
+      for (const PositionMove& m : moves) {
+        listed.emplace_back(m.action, m.key);
+        EXPECT_EQ(m.key, m.after.key(game));
+      }
+      ASSERT_EQ(listed, oneByOne(*table)) << writeSnapshot(*table);
     }
   }
 }

@@ -1,0 +1,148 @@
+#include "engine/solver/table_layout.h"
+
+#include <algorithm>
+
+#include "cards/card.h"
+#include "cards/pile.h"
+#include "cards/random.h"
+#include "engine/card_table.h"
+#include "games/pyramid_selection.h"
+
+namespace {
+
+// The empty and the gap card lie in many places at once; their record of
+// where they lie is whatever the table last set.
+bool isSpecial(const Card* c) { return c->rank > 12; }
+
+}  // namespace
+
+TableLayout::TableLayout(const CardTable& t) {
+  piles_.resize(static_cast<size_t>(t.pileCount));
+  size_t total = 0;
+  for (int i = 0; i < t.pileCount; ++i) total += static_cast<size_t>(t.pile(i)->count);
+  cards_.reserve(total);
+  faceDown_.reserve(total);
+  for (int i = 0; i < t.pileCount; ++i) {
+    const Pile& p = *t.pile(i);
+    PileLayout& at = piles_[static_cast<size_t>(i)];
+    at.first = static_cast<std::int32_t>(cards_.size());
+    at.count = p.count;
+    at.passes = p.passes;
+    at.capacity = p.capacity;
+    at.selected = p.selected;
+    for (int k = 0; k < p.count; ++k) {
+      cards_.push_back(p.cards[k]);
+      faceDown_.push_back(p.cards[k]->faceDown ? 1 : 0);
+    }
+  }
+  for (auto [special, card] : {std::pair{&gap_, gapCard}, std::pair{&empty_, emptyCard}})
+    if (card) *special = {card, card->pileIndex, card->indexInPile, card->plannedPile};
+  score_ = t.score;
+  turnCount_ = t.turnCount;
+  pick_ = pyramidSelection;
+  random_ = randomState();
+  ended_ = t.endAnnounced;
+}
+
+bool TableLayout::countsMatch(const Pile& p, const PileLayout& at) {
+  return p.count == at.count && p.passes == at.passes && p.capacity == at.capacity && p.selected == at.selected &&
+         p.busy == 0 && p.plannedCount == at.count;
+}
+
+bool TableLayout::pileMatches(const Pile& p, const PileLayout& at) const {
+  if (!countsMatch(p, at)) return false;
+  Card* const* cards = cards_.data() + at.first;
+  const std::uint8_t* down = faceDown_.data() + at.first;
+  for (int k = 0; k < at.count; ++k) {
+    const Card& c = *cards[k];
+    if (p.cards[k] != &c || p.planned[k] != &c || (c.faceDown ? 1 : 0) != down[k]) return false;
+    if (!isSpecial(&c) && (c.pileIndex != p.index || c.indexInPile != k || c.plannedPile != p.index)) return false;
+  }
+  return true;
+}
+
+bool TableLayout::countersMatch(const CardTable& t) const {
+  if (t.score != score_ || t.turnCount != turnCount_ || pyramidSelection != pick_ || t.endAnnounced != ended_ || t.drag)
+    return false;
+  for (const SpecialCard* s : {&gap_, &empty_})
+    if (s->card && (s->card->pileIndex != s->pileIndex || s->card->indexInPile != s->indexInPile ||
+                    s->card->plannedPile != s->plannedPile))
+      return false;
+  return randomState() == random_;
+}
+
+bool TableLayout::matches(const CardTable& t) const {
+  if (t.pileCount != static_cast<int>(piles_.size()) || !countersMatch(t)) return false;
+  for (int i = 0; i < t.pileCount; ++i)
+    if (!pileMatches(*t.pile(i), piles_[static_cast<size_t>(i)])) return false;
+  return true;
+}
+
+bool TableLayout::looksUntouched(const CardTable& t, int first, int second) const {
+  for (const int i : {first, second}) {
+    if (i < 0 || i >= t.pileCount || i >= static_cast<int>(piles_.size())) continue;
+    const Pile& p = *t.pile(i);
+    const PileLayout& at = piles_[static_cast<size_t>(i)];
+    if (!countsMatch(p, at)) return false;
+    if (at.count == 0) continue;
+    const auto top = static_cast<size_t>(at.first + at.count - 1);
+    const Card* card = p.cards[at.count - 1];
+    if (card != cards_[top] || (card->faceDown ? 1 : 0) != faceDown_[top]) return false;
+  }
+  return countersMatch(t);
+}
+
+bool TableLayout::countMatches(const Pile& p) const {
+  return p.index >= 0 && p.index < static_cast<int>(piles_.size()) &&
+         p.count == piles_[static_cast<size_t>(p.index)].count;
+}
+
+void TableLayout::layAgain(Pile& p, const PileLayout& at) const {
+  p.count = 0;
+  p.plannedCount = 0;
+  p.busy = 0;
+  p.passes = at.passes;
+  p.capacity = at.capacity;
+  p.selected = at.selected;
+  for (int k = 0; k < at.count; ++k) {
+    Card* card = cards_[static_cast<size_t>(at.first + k)];
+    card->faceDown = faceDown_[static_cast<size_t>(at.first + k)];
+    p.push(card);
+  }
+}
+
+void TableLayout::putCountersBack(CardTable& t) const {
+  for (const SpecialCard& s : {gap_, empty_})
+    if (s.card) {
+      s.card->pileIndex = s.pileIndex;
+      s.card->indexInPile = s.indexInPile;
+      s.card->plannedPile = s.plannedPile;
+    }
+  t.score = score_;
+  t.turnCount = static_cast<std::int16_t>(turnCount_);
+  pyramidSelection = pick_;
+  seedRandom(random_);
+  t.endAnnounced = ended_;
+}
+
+void TableLayout::putBack(CardTable& t) const {
+  for (int i = 0; i < t.pileCount && i < static_cast<int>(piles_.size()); ++i) {
+    Pile& p = *t.pile(i);
+    const PileLayout& at = piles_[static_cast<size_t>(i)];
+    if (!pileMatches(p, at)) layAgain(p, at);
+  }
+  putCountersBack(t);
+}
+
+void TableLayout::comparePiles(const CardTable& t, std::vector<char>& same) const {
+  same.assign(static_cast<size_t>(t.pileCount), 0);
+  for (int i = 0; i < t.pileCount && i < static_cast<int>(piles_.size()); ++i)
+    same[static_cast<size_t>(i)] = pileMatches(*t.pile(i), piles_[static_cast<size_t>(i)]) ? 1 : 0;
+}
+
+void TableLayout::putBack(CardTable& t, const std::vector<char>& same) const {
+  for (int i = 0; i < t.pileCount && i < static_cast<int>(piles_.size()); ++i)
+    if (static_cast<size_t>(i) >= same.size() || !same[static_cast<size_t>(i)])
+      layAgain(*t.pile(i), piles_[static_cast<size_t>(i)]);
+  putCountersBack(t);
+}
