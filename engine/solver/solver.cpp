@@ -9,31 +9,26 @@
 #include "engine/position_snapshot.h"
 #include "games/game_def.h"
 #include "engine/solver/own_table.h"
+#include "engine/solver/search_plan.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// What a remembered position and a stored one cost, roughly, in bytes.
+// What a remembered position costs, roughly, in bytes: the word, the set's
+// node and its bucket.
 constexpr std::size_t SeenEntryBytes = 48;
-constexpr std::size_t NodeBytes = 320;
+// What the heap holds for each block a state owns, over its contents.
+constexpr std::size_t BlockBytes = 32;
 
-bool inRange(int i, int first, int last) { return first >= 0 && i >= first && i <= last; }
+// What one stored position costs: the record and the state's two blocks.
+std::size_t stateBytes(const SearchState& s) {
+  std::size_t cards = 0;
+  for (int i = 0; i < s.pileCount(); ++i) cards += static_cast<std::size_t>(s.cardCount(i));
+  return sizeof(PositionMove) + 2 * BlockBytes + cards + static_cast<std::size_t>(s.pileCount()) * 16;
+}
 
 }  // namespace
-
-int promise(const SearchState& s, const CardTable& t) {
-  int value = 10 * s.score();
-  for (int i = 0; i < s.pileCount(); ++i) {
-    const int n = s.cardCount(i);
-    if (inRange(i, t.foundationFirst, t.foundationLast)) value += 10 * n;
-    else if (n == 0 && (inRange(i, t.tableauFirst, t.tableauLast) || inRange(i, t.reserveFirst, t.reserveLast)))
-      value += 3;
-    for (int k = 0; k < n; ++k)
-      if (s.card(i, k) & SearchState::FaceDownBit) value -= 4;
-  }
-  return value;
-}
 
 namespace {
 
@@ -46,8 +41,8 @@ struct Node {
 
 class Search {
  public:
-  Search(CardTable& table, const SolveBudget& budget, const std::atomic<bool>* cancel)
-      : table_(table), pool_(table), budget_(budget), cancel_(cancel), started_(Clock::now()) {}
+  Search(CardTable& table, const SolveBudget& budget, SearchOrder order, const std::atomic<bool>* cancel)
+      : table_(table), pool_(table), budget_(budget), order_(order), cancel_(cancel), started_(Clock::now()) {}
 
   SolveResult run() {
     SolveResult result;
@@ -60,37 +55,56 @@ class Search {
   }
 
  private:
-  // Two ways of looking, each good where the other is weak: first straight
-  // down the most promising line (quick where one good line wins, as in Golf),
-  // then, with what is left of the budget, always on from the most promising
-  // position found so far. Either one that tries every position proves the
-  // deal cannot be won.
+  // One search for the whole budget, in the order the game is searched
+  // best in, with every position it has met kept: when it runs out of
+  // positions to try, the deal cannot be won.
   Verdict search(SolveResult& result) {
     const int start = table_.callIsWon();
     if (start == 1) return Verdict::Won;
     if (start != 0) return Verdict::Lost;
     const SearchState root = SearchState::capture(table_);
-    deadline_ = Clock::now() + budget_.time / 2;
+    deadline_ = started_ + budget_.time;
+    switch (order_) {
+      case SearchOrder::DepthFirst: return depthFirst(root, result);
+      case SearchOrder::BestFirst: return bestFirst(root, result);
+      case SearchOrder::LineThenBest: break;
+    }
+    // Straight down the most promising line for half the budget (quick
+    // where one good line wins), then on from the most promising position
+    // found. The second look starts afresh, so only it can prove a loss.
+    deadline_ = started_ + budget_.time / 2;
     const Verdict first = depthFirst(root, result);
-    if (first != Verdict::Unknown || cancelled_) return first;
+    if (first != Verdict::Unknown || cancelled_ || overMemory()) return first;
     seen_.clear();
+    frameBytes_ = 0;
     deadline_ = started_ + budget_.time;
     root.restore(table_, pool_);
     return bestFirst(root, result);
   }
 
+  // The moves of the table's position, the most promising first.
+  std::vector<PositionMove> orderedMoves() {
+    std::vector<PositionMove> moves = listMoves(table_, pool_);
+    std::vector<std::pair<int, std::size_t>> order;
+    order.reserve(moves.size());
+    for (std::size_t i = 0; i < moves.size(); ++i) order.emplace_back(-promise(moves[i].after, table_), i);
+    std::stable_sort(order.begin(), order.end());
+    std::vector<PositionMove> sorted;
+    sorted.reserve(moves.size());
+    for (const auto& [value, i] : order) sorted.push_back(std::move(moves[i]));
+    return sorted;
+  }
+
   Verdict depthFirst(const SearchState& root, SolveResult& result) {
     struct Frame {
       std::vector<PositionMove> children;
-      std::size_t next = 0;
+      std::size_t next = 0, bytes = 0;
     };
     auto expand = [this] {
       Frame f;
-      f.children = listMoves(table_, pool_);
-      std::stable_sort(f.children.begin(), f.children.end(), [this](const PositionMove& a, const PositionMove& b) {
-        return promise(a.after, table_) > promise(b.after, table_);
-      });
-      frameBytes_ += f.children.size() * NodeBytes;
+      f.children = orderedMoves();
+      for (const PositionMove& m : f.children) f.bytes += stateBytes(m.after);
+      frameBytes_ += f.bytes;
       return f;
     };
     seen_.insert(root.key(table_.gameIndex));
@@ -100,7 +114,7 @@ class Search {
     while (!stack.empty()) {
       Frame& top = stack.back();
       if (top.next == top.children.size()) {
-        frameBytes_ -= top.children.size() * NodeBytes;
+        frameBytes_ -= top.bytes;
         stack.pop_back();
         if (!path.empty()) path.pop_back();
         continue;
@@ -146,8 +160,10 @@ class Search {
 
   void add(Node node) {
     const int value = promise(node.state, table_);
+    nodeBytes_ += stateBytes(node.state) + sizeof(std::pair<std::int64_t, std::int32_t>);
     nodes_.push_back(std::move(node));
     const auto index = static_cast<std::int32_t>(nodes_.size() - 1);
+    // Among equals the newest first: on down the line just taken.
     open_.emplace(static_cast<std::int64_t>(value) * (std::int64_t{1} << 32) + index, index);
   }
 
@@ -159,18 +175,22 @@ class Search {
     return path;
   }
 
+  bool overMemory() const {
+    return seen_.size() * SeenEntryBytes + nodeBytes_ + frameBytes_ > budget_.memoryBytes;
+  }
+
   bool overBudget() {
     if (cancel_ && cancel_->load(std::memory_order_relaxed)) return cancelled_ = true;
-    if ((seen_.size() * SeenEntryBytes + nodes_.size() * NodeBytes + frameBytes_) > budget_.memoryBytes) return true;
-    return Clock::now() >= deadline_;
+    return overMemory() || Clock::now() >= deadline_;
   }
 
   CardTable& table_;
   CardPool pool_;
   SolveBudget budget_;
+  SearchOrder order_;
   const std::atomic<bool>* cancel_;
   Clock::time_point started_, deadline_;
-  std::size_t frameBytes_ = 0;
+  std::size_t frameBytes_ = 0, nodeBytes_ = 0;
   std::unordered_set<std::uint64_t> seen_;
   std::vector<Node> nodes_;
   std::priority_queue<std::pair<std::int64_t, std::int32_t>> open_;
@@ -189,8 +209,10 @@ const char* verdictText(Verdict verdict) {
   return "Unknown";
 }
 
-SolveResult solvePosition(const std::string& snapshot, bool autoMove, const SolveBudget& budget,
-                          const std::atomic<bool>* cancel) {
+namespace {
+
+SolveResult solve(const std::string& snapshot, bool autoMove, const SolveBudget& budget, const SearchOrder* order,
+                  const std::atomic<bool>* cancel) {
   const std::size_t at = snapshot.find("\ngame ");
   const std::size_t end = at == std::string::npos ? at : snapshot.find('\n', at + 1);
   const int game = at == std::string::npos ? GameCount : findGame(snapshot.substr(at + 6, end - at - 6));
@@ -199,5 +221,17 @@ SolveResult solvePosition(const std::string& snapshot, bool autoMove, const Solv
   std::string error;
   if (!readSnapshot(own.table(), snapshot, error)) return {};
   own.table().autoMoveOn = autoMove;
-  return Search(own.table(), budget, cancel).run();
+  return Search(own.table(), budget, order ? *order : searchPlan(game).order, cancel).run();
+}
+
+}  // namespace
+
+SolveResult solvePosition(const std::string& snapshot, bool autoMove, const SolveBudget& budget,
+                          const std::atomic<bool>* cancel) {
+  return solve(snapshot, autoMove, budget, nullptr, cancel);
+}
+
+SolveResult solvePositionInOrder(const std::string& snapshot, bool autoMove, const SolveBudget& budget,
+                                 SearchOrder order, const std::atomic<bool>* cancel) {
+  return solve(snapshot, autoMove, budget, &order, cancel);
 }

@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/solver/promise.h"
+
+// The order a game's positions are best searched in.
+enum class SearchOrder {
+  // Straight down the most promising move, back up when a line is spent:
+  // little memory, so it can go on until every position is tried.
+  DepthFirst,
+  // Always on from the most promising position met so far.
+  BestFirst,
+  // Down the most promising line for half the budget, then best first
+  // afresh: the second look alone decides a loss.
+  LineThenBest,
+};
+
+// How a game is searched: the order and what makes a position promising.
+struct SearchPlan {
+  SearchOrder order = SearchOrder::BestFirst;
+  PromiseWeights weights;
+};
+
+// By game index; an unknown index gets the common plan.
+const SearchPlan& searchPlan(int game);
