@@ -36,7 +36,7 @@ constexpr std::array<SearchPlan, GameCount> plans{{
     {Best, Common},       // Gaps
     {LineBest, Common},   // Golf
     {Best, Building},     // Heads and Tails
-    {Deep, Common},       // Idiot
+    {LineBest, Common},   // Idiot
     {Deep, Building},     // Interregnum
     {Deep, Building},     // Klondike
     {Deep, Building},     // Agnes I

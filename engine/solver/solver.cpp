@@ -39,6 +39,12 @@ struct Node {
   PlayerAction action;
 };
 
+// The moves of one position of a line, those from `next` on untried.
+struct Frame {
+  std::vector<PositionMove> children;
+  std::size_t next = 0, bytes = 0;
+};
+
 class Search {
  public:
   Search(CardTable& table, const SolveBudget& budget, SearchOrder order, const std::atomic<bool>* cancel)
@@ -64,6 +70,7 @@ class Search {
     if (start != 0) return Verdict::Lost;
     const SearchState root = SearchState::capture(table_);
     deadline_ = started_ + budget_.time;
+    positionLimit_ = budget_.positions;
     switch (order_) {
       case SearchOrder::DepthFirst: return depthFirst(root, result);
       case SearchOrder::BestFirst: return bestFirst(root, result);
@@ -71,15 +78,15 @@ class Search {
     }
     // Straight down the most promising line for half the budget (quick
     // where one good line wins), then on from the most promising position
-    // found. The second look starts afresh, so only it can prove a loss.
+    // met, the line's untried moves included: nothing it met is lost, so
+    // either look that runs out of positions proves the deal lost.
     deadline_ = started_ + budget_.time / 2;
-    const Verdict first = depthFirst(root, result);
+    positionLimit_ = budget_.positions / 2;
+    const Verdict first = depthFirst(root, result, true);
     if (first != Verdict::Unknown || cancelled_ || overMemory()) return first;
-    seen_.clear();
-    frameBytes_ = 0;
     deadline_ = started_ + budget_.time;
-    root.restore(table_, pool_);
-    return bestFirst(root, result);
+    positionLimit_ = budget_.positions;
+    return bestFirstFromLine(result);
   }
 
   // The moves of the table's position, the most promising first.
@@ -95,11 +102,9 @@ class Search {
     return sorted;
   }
 
-  Verdict depthFirst(const SearchState& root, SolveResult& result) {
-    struct Frame {
-      std::vector<PositionMove> children;
-      std::size_t next = 0, bytes = 0;
-    };
+  // Gives Unknown when the budget runs out; with `keepLine`, the line and
+  // its untried moves are then left in line_ and linePath_.
+  Verdict depthFirst(const SearchState& root, SolveResult& result, bool keepLine = false) {
     auto expand = [this] {
       Frame f;
       f.children = orderedMoves();
@@ -108,9 +113,9 @@ class Search {
       return f;
     };
     seen_.insert(root.key(table_.gameIndex));
-    std::vector<Frame> stack;
+    std::vector<Frame>& stack = line_;
     stack.push_back(expand());
-    std::vector<PlayerAction> path;
+    std::vector<PlayerAction>& path = linePath_;
     while (!stack.empty()) {
       Frame& top = stack.back();
       if (top.next == top.children.size()) {
@@ -126,7 +131,13 @@ class Search {
         return Verdict::Won;
       }
       if (child.outcome != 0 || !seen_.insert(child.after.key(table_.gameIndex)).second) continue;
-      if (overBudget()) return Verdict::Unknown;
+      if (overBudget()) {
+        // The child is not tried yet: it goes back among the untried.
+        seen_.erase(child.after.key(table_.gameIndex));
+        --top.next;
+        if (!keepLine) line_.clear();
+        return Verdict::Unknown;
+      }
       ++positions_;
       child.after.restore(table_, pool_);
       path.push_back(child.action);
@@ -138,6 +149,36 @@ class Search {
   Verdict bestFirst(const SearchState& root, SolveResult& result) {
     seen_.insert(root.key(table_.gameIndex));
     add({root, -1, {}});
+    return bestFirstLoop(result);
+  }
+
+  // Best first on from where the line stopped: each position of the line is
+  // tried already, so only its untried moves join the open positions.
+  Verdict bestFirstFromLine(SolveResult& result) {
+    std::int32_t parent = -1;
+    for (std::size_t depth = 0; depth < line_.size(); ++depth) {
+      nodes_.push_back({SearchState{}, parent, depth == 0 ? PlayerAction{} : linePath_[depth - 1]});
+      parent = static_cast<std::int32_t>(nodes_.size() - 1);
+      Frame& frame = line_[depth];
+      for (std::size_t i = frame.next; i < frame.children.size(); ++i) {
+        PositionMove& m = frame.children[i];
+        if (m.outcome != 0 && m.outcome != 1) continue;
+        if (!seen_.insert(m.after.key(table_.gameIndex)).second) continue;
+        if (m.outcome == 1) {
+          result.moves = pathTo(parent);
+          result.moves.push_back(m.action);
+          return Verdict::Won;
+        }
+        add({std::move(m.after), parent, m.action});
+      }
+      frameBytes_ -= frame.bytes;
+    }
+    line_.clear();
+    linePath_.clear();
+    return bestFirstLoop(result);
+  }
+
+  Verdict bestFirstLoop(SolveResult& result) {
     while (!open_.empty()) {
       if (overBudget()) return Verdict::Unknown;
       const std::int32_t from = open_.top().second;
@@ -181,7 +222,7 @@ class Search {
 
   bool overBudget() {
     if (cancel_ && cancel_->load(std::memory_order_relaxed)) return cancelled_ = true;
-    return overMemory() || Clock::now() >= deadline_;
+    return overMemory() || positions_ >= positionLimit_ || Clock::now() >= deadline_;
   }
 
   CardTable& table_;
@@ -193,8 +234,10 @@ class Search {
   std::size_t frameBytes_ = 0, nodeBytes_ = 0;
   std::unordered_set<std::uint64_t> seen_;
   std::vector<Node> nodes_;
+  std::vector<Frame> line_;
+  std::vector<PlayerAction> linePath_;
   std::priority_queue<std::pair<std::int64_t, std::int32_t>> open_;
-  std::int64_t positions_ = 0;
+  std::int64_t positions_ = 0, positionLimit_ = 0;
   bool cancelled_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 struct SolveBudget {
   std::chrono::milliseconds time{5000};
   std::size_t memoryBytes = std::size_t{256} << 20;
+  // Positions to try at most: the same search on any machine.
+  std::int64_t positions = std::numeric_limits<std::int64_t>::max();
 };
 
 enum class Verdict {

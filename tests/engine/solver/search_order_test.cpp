@@ -62,3 +62,30 @@ TEST(SearchOrder, EveryOrderDecidesADealAlike) {
 }
 
 }  // namespace
+
+// The line's half of the budget is not lost when it runs out: best first
+// goes on from the line's untried moves with every position the line met
+// still known, so the whole budget suffices where a fresh start would need
+// the line's share again, and a win found past the line replays.
+TEST(SearchOrder, TheLineHandsItsWorkOnToBestFirst) {
+  const struct {
+    const char* game;
+    std::uint32_t deal;
+    Verdict verdict;
+  } cases[] = {{"Demon", 4, Verdict::Lost}, {"Agnes I", 1, Verdict::Won}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.game << " deal " << c.deal);
+    const std::string position = dealt(c.game, c.deal);
+    SolveBudget budget;
+    budget.time = 60s;
+    const SolveResult deep = solvePositionInOrder(position, true, budget, SearchOrder::DepthFirst);
+    ASSERT_EQ(deep.verdict, c.verdict);
+    ASSERT_GT(deep.positions, 4);
+    budget.positions = deep.positions + 1;
+    const SolveResult line = solvePositionInOrder(position, true, budget, SearchOrder::LineThenBest);
+    EXPECT_EQ(line.verdict, c.verdict);
+    if (line.verdict == Verdict::Won) {
+      EXPECT_TRUE(replaysToAWin(position, line.moves));
+    }
+  }
+}
