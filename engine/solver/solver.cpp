@@ -21,12 +21,15 @@ constexpr std::size_t SeenEntryBytes = 48;
 // What the heap holds for each block a state owns, over its contents.
 constexpr std::size_t BlockBytes = 32;
 
-// What one stored position costs: the record and the state's two blocks.
-std::size_t stateBytes(const SearchState& s) {
+// What a state holds on the heap: its two blocks.
+std::size_t heapBytes(const SearchState& s) {
   std::size_t cards = 0;
   for (int i = 0; i < s.pileCount(); ++i) cards += static_cast<std::size_t>(s.cardCount(i));
-  return sizeof(PositionMove) + 2 * BlockBytes + cards + static_cast<std::size_t>(s.pileCount()) * 16;
+  return 2 * BlockBytes + cards + static_cast<std::size_t>(s.pileCount()) * 16;
 }
+
+// What one stored position costs: the record and the state's blocks.
+std::size_t stateBytes(const SearchState& s) { return sizeof(PositionMove) + heapBytes(s); }
 
 }  // namespace
 
@@ -184,7 +187,10 @@ class Search {
       const std::int32_t from = open_.top().second;
       open_.pop();
       ++positions_;
-      nodes_[static_cast<size_t>(from)].state.restore(table_, pool_);
+      // A position tried needs only its way back: its state goes.
+      const SearchState state = std::move(nodes_[static_cast<size_t>(from)].state);
+      nodeBytes_ -= heapBytes(state);
+      state.restore(table_, pool_);
       for (PositionMove& m : listMoves(table_, pool_)) {
         if (m.outcome != 0 && m.outcome != 1) continue;
         if (!seen_.insert(m.after.key(table_.gameIndex)).second) continue;
