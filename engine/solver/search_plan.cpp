@@ -12,7 +12,7 @@ constexpr PromiseWeights Common{};
 constexpr PromiseWeights Building{10, 10, -4, 3, 2, 1, -3, 0};
 
 constexpr SearchOrder Deep = SearchOrder::DepthFirst, Best = SearchOrder::BestFirst,
-                      LineBest = SearchOrder::LineThenBest;
+                      LineBest = SearchOrder::LineThenBest, LineFresh = SearchOrder::LineThenFresh;
 
 // By game index, chosen by how many sample deals each decides in a short
 // budget. Where none decides much, depth first: it holds little, so it can
@@ -34,9 +34,9 @@ constexpr std::array<SearchPlan, GameCount> plans{{
     {Best, Building},     // Forty Thieves (w/ grace)
     {Deep, Building},     // Indian Solvane
     {Best, Common},       // Gaps
-    {LineBest, Common},   // Golf
+    {LineFresh, Common},  // Golf
     {Best, Building},     // Heads and Tails
-    {LineBest, Common},   // Idiot
+    {LineFresh, Common},  // Idiot
     {Deep, Building},     // Interregnum
     {Deep, Building},     // Klondike
     {Deep, Building},     // Agnes I

@@ -8,9 +8,12 @@ enum class SearchOrder {
   DepthFirst,
   // Always on from the most promising position met so far.
   BestFirst,
-  // Down the most promising line for half the budget, then best first
-  // afresh: the second look alone decides a loss.
+  // Down the most promising line for half the budget, then best first on
+  // from the line's untried moves, every position met still known.
   LineThenBest,
+  // The same line, then best first afresh from the start: a second look
+  // unbiased by the first, but only it can prove a loss.
+  LineThenFresh,
 };
 
 // How a game is searched: the order and what makes a position promising.

@@ -64,9 +64,9 @@ class Search {
   }
 
  private:
-  // One search for the whole budget, in the order the game is searched
-  // best in, with every position it has met kept: when it runs out of
-  // positions to try, the deal cannot be won.
+  // The search in the order the game is searched best in, every position
+  // met kept (but for the fresh second look of LineThenFresh): when it runs
+  // out of positions to try, the deal cannot be won.
   Verdict search(SolveResult& result) {
     const int start = table_.callIsWon();
     if (start == 1) return Verdict::Won;
@@ -78,6 +78,7 @@ class Search {
       case SearchOrder::DepthFirst: return depthFirst(root, result);
       case SearchOrder::BestFirst: return bestFirst(root, result);
       case SearchOrder::LineThenBest: break;
+      case SearchOrder::LineThenFresh: return lineThenFresh(root, result);
     }
     // Straight down the most promising line for half the budget (quick
     // where one good line wins), then on from the most promising position
@@ -90,6 +91,19 @@ class Search {
     deadline_ = started_ + budget_.time;
     positionLimit_ = budget_.positions;
     return bestFirstFromLine(result);
+  }
+
+  Verdict lineThenFresh(const SearchState& root, SolveResult& result) {
+    deadline_ = started_ + budget_.time / 2;
+    positionLimit_ = budget_.positions / 2;
+    const Verdict first = depthFirst(root, result);
+    if (first != Verdict::Unknown || cancelled_ || overMemory()) return first;
+    seen_.clear();
+    frameBytes_ = 0;
+    deadline_ = started_ + budget_.time;
+    positionLimit_ = budget_.positions;
+    root.restore(table_, pool_);
+    return bestFirst(root, result);
   }
 
   // The moves of the table's position, the most promising first.

@@ -46,13 +46,12 @@ TEST(SearchOrder, EveryOrderDecidesADealAlike) {
   };
   for (const auto& c : cases) {
     const std::string position = dealt(c.game, c.deal);
-    for (SearchOrder order : {SearchOrder::DepthFirst, SearchOrder::BestFirst, SearchOrder::LineThenBest}) {
+    for (SearchOrder order : {SearchOrder::DepthFirst, SearchOrder::BestFirst, SearchOrder::LineThenBest,
+                              SearchOrder::LineThenFresh}) {
       SCOPED_TRACE(testing::Message() << c.game << " deal " << c.deal << " order " << static_cast<int>(order));
       SolveBudget budget;
       budget.time = 60s;
       const SolveResult result = solvePositionInOrder(position, true, budget, order);
-      // Line-then-best restarts, so it may well find a win the other way
-      // round, but a loss only when its second look is spent.
       EXPECT_EQ(result.verdict, c.verdict);
       if (result.verdict == Verdict::Won) {
         EXPECT_TRUE(replaysToAWin(position, result.moves));
