@@ -9,31 +9,29 @@
 #include "engine/position_snapshot.h"
 #include "games/game_def.h"
 #include "engine/solver/own_table.h"
+#include "engine/solver/search_plan.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// What a remembered position and a stored one cost, roughly, in bytes.
+// What a remembered position costs, roughly, in bytes: the word, the set's
+// node and its bucket.
 constexpr std::size_t SeenEntryBytes = 48;
-constexpr std::size_t NodeBytes = 320;
+// What the heap holds for each block a state owns, over its contents.
+constexpr std::size_t BlockBytes = 32;
 
-bool inRange(int i, int first, int last) { return first >= 0 && i >= first && i <= last; }
+// What a state holds on the heap: its two blocks.
+std::size_t heapBytes(const SearchState& s) {
+  std::size_t cards = 0;
+  for (int i = 0; i < s.pileCount(); ++i) cards += static_cast<std::size_t>(s.cardCount(i));
+  return 2 * BlockBytes + cards + static_cast<std::size_t>(s.pileCount()) * 16;
+}
+
+// What one stored position costs: the record and the state's blocks.
+std::size_t stateBytes(const SearchState& s) { return sizeof(PositionMove) + heapBytes(s); }
 
 }  // namespace
-
-int promise(const SearchState& s, const CardTable& t) {
-  int value = 10 * s.score();
-  for (int i = 0; i < s.pileCount(); ++i) {
-    const int n = s.cardCount(i);
-    if (inRange(i, t.foundationFirst, t.foundationLast)) value += 10 * n;
-    else if (n == 0 && (inRange(i, t.tableauFirst, t.tableauLast) || inRange(i, t.reserveFirst, t.reserveLast)))
-      value += 3;
-    for (int k = 0; k < n; ++k)
-      if (s.card(i, k) & SearchState::FaceDownBit) value -= 4;
-  }
-  return value;
-}
 
 namespace {
 
@@ -44,10 +42,16 @@ struct Node {
   PlayerAction action;
 };
 
+// The moves of one position of a line, those from `next` on untried.
+struct Frame {
+  std::vector<PositionMove> children;
+  std::size_t next = 0, bytes = 0;
+};
+
 class Search {
  public:
-  Search(CardTable& table, const SolveBudget& budget, const std::atomic<bool>* cancel)
-      : table_(table), pool_(table), budget_(budget), cancel_(cancel), started_(Clock::now()) {}
+  Search(CardTable& table, const SolveBudget& budget, SearchOrder order, const std::atomic<bool>* cancel)
+      : table_(table), pool_(table), budget_(budget), order_(order), cancel_(cancel), started_(Clock::now()) {}
 
   SolveResult run() {
     SolveResult result;
@@ -60,47 +64,79 @@ class Search {
   }
 
  private:
-  // Two ways of looking, each good where the other is weak: first straight
-  // down the most promising line (quick where one good line wins, as in Golf),
-  // then, with what is left of the budget, always on from the most promising
-  // position found so far. Either one that tries every position proves the
-  // deal cannot be won.
+  // The search in the order the game is searched best in, every position
+  // met kept (but for the fresh second look of LineThenFresh): when it runs
+  // out of positions to try, the deal cannot be won.
   Verdict search(SolveResult& result) {
     const int start = table_.callIsWon();
     if (start == 1) return Verdict::Won;
     if (start != 0) return Verdict::Lost;
     const SearchState root = SearchState::capture(table_);
-    deadline_ = Clock::now() + budget_.time / 2;
-    const Verdict first = depthFirst(root, result);
-    if (first != Verdict::Unknown || cancelled_) return first;
-    seen_.clear();
     deadline_ = started_ + budget_.time;
+    positionLimit_ = budget_.positions;
+    switch (order_) {
+      case SearchOrder::DepthFirst: return depthFirst(root, result);
+      case SearchOrder::BestFirst: return bestFirst(root, result);
+      case SearchOrder::LineThenBest: break;
+      case SearchOrder::LineThenFresh: return lineThenFresh(root, result);
+    }
+    // Straight down the most promising line for half the budget (quick
+    // where one good line wins), then on from the most promising position
+    // met, the line's untried moves included: nothing it met is lost, so
+    // either look that runs out of positions proves the deal lost.
+    deadline_ = started_ + budget_.time / 2;
+    positionLimit_ = budget_.positions / 2;
+    const Verdict first = depthFirst(root, result, true);
+    if (first != Verdict::Unknown || cancelled_ || overMemory()) return first;
+    deadline_ = started_ + budget_.time;
+    positionLimit_ = budget_.positions;
+    return bestFirstFromLine(result);
+  }
+
+  Verdict lineThenFresh(const SearchState& root, SolveResult& result) {
+    deadline_ = started_ + budget_.time / 2;
+    positionLimit_ = budget_.positions / 2;
+    const Verdict first = depthFirst(root, result);
+    if (first != Verdict::Unknown || cancelled_ || overMemory()) return first;
+    seen_.clear();
+    frameBytes_ = 0;
+    deadline_ = started_ + budget_.time;
+    positionLimit_ = budget_.positions;
     root.restore(table_, pool_);
     return bestFirst(root, result);
   }
 
-  Verdict depthFirst(const SearchState& root, SolveResult& result) {
-    struct Frame {
-      std::vector<PositionMove> children;
-      std::size_t next = 0;
-    };
+  // The moves of the table's position, the most promising first.
+  std::vector<PositionMove> orderedMoves() {
+    std::vector<PositionMove> moves = listMoves(table_, pool_);
+    std::vector<std::pair<int, std::size_t>> order;
+    order.reserve(moves.size());
+    for (std::size_t i = 0; i < moves.size(); ++i) order.emplace_back(-promise(moves[i].after, table_), i);
+    std::stable_sort(order.begin(), order.end());
+    std::vector<PositionMove> sorted;
+    sorted.reserve(moves.size());
+    for (const auto& [value, i] : order) sorted.push_back(std::move(moves[i]));
+    return sorted;
+  }
+
+  // Gives Unknown when the budget runs out; with `keepLine`, the line and
+  // its untried moves are then left in line_ and linePath_.
+  Verdict depthFirst(const SearchState& root, SolveResult& result, bool keepLine = false) {
     auto expand = [this] {
       Frame f;
-      f.children = listMoves(table_, pool_);
-      std::stable_sort(f.children.begin(), f.children.end(), [this](const PositionMove& a, const PositionMove& b) {
-        return promise(a.after, table_) > promise(b.after, table_);
-      });
-      frameBytes_ += f.children.size() * NodeBytes;
+      f.children = orderedMoves();
+      for (const PositionMove& m : f.children) f.bytes += stateBytes(m.after);
+      frameBytes_ += f.bytes;
       return f;
     };
     seen_.insert(root.key(table_.gameIndex));
-    std::vector<Frame> stack;
+    std::vector<Frame>& stack = line_;
     stack.push_back(expand());
-    std::vector<PlayerAction> path;
+    std::vector<PlayerAction>& path = linePath_;
     while (!stack.empty()) {
       Frame& top = stack.back();
       if (top.next == top.children.size()) {
-        frameBytes_ -= top.children.size() * NodeBytes;
+        frameBytes_ -= top.bytes;
         stack.pop_back();
         if (!path.empty()) path.pop_back();
         continue;
@@ -112,7 +148,13 @@ class Search {
         return Verdict::Won;
       }
       if (child.outcome != 0 || !seen_.insert(child.after.key(table_.gameIndex)).second) continue;
-      if (overBudget()) return Verdict::Unknown;
+      if (overBudget()) {
+        // The child is not tried yet: it goes back among the untried.
+        seen_.erase(child.after.key(table_.gameIndex));
+        --top.next;
+        if (!keepLine) line_.clear();
+        return Verdict::Unknown;
+      }
       ++positions_;
       child.after.restore(table_, pool_);
       path.push_back(child.action);
@@ -124,12 +166,45 @@ class Search {
   Verdict bestFirst(const SearchState& root, SolveResult& result) {
     seen_.insert(root.key(table_.gameIndex));
     add({root, -1, {}});
+    return bestFirstLoop(result);
+  }
+
+  // Best first on from where the line stopped: each position of the line is
+  // tried already, so only its untried moves join the open positions.
+  Verdict bestFirstFromLine(SolveResult& result) {
+    std::int32_t parent = -1;
+    for (std::size_t depth = 0; depth < line_.size(); ++depth) {
+      nodes_.push_back({SearchState{}, parent, depth == 0 ? PlayerAction{} : linePath_[depth - 1]});
+      parent = static_cast<std::int32_t>(nodes_.size() - 1);
+      Frame& frame = line_[depth];
+      for (std::size_t i = frame.next; i < frame.children.size(); ++i) {
+        PositionMove& m = frame.children[i];
+        if (m.outcome != 0 && m.outcome != 1) continue;
+        if (!seen_.insert(m.after.key(table_.gameIndex)).second) continue;
+        if (m.outcome == 1) {
+          result.moves = pathTo(parent);
+          result.moves.push_back(m.action);
+          return Verdict::Won;
+        }
+        add({std::move(m.after), parent, m.action});
+      }
+      frameBytes_ -= frame.bytes;
+    }
+    line_.clear();
+    linePath_.clear();
+    return bestFirstLoop(result);
+  }
+
+  Verdict bestFirstLoop(SolveResult& result) {
     while (!open_.empty()) {
       if (overBudget()) return Verdict::Unknown;
       const std::int32_t from = open_.top().second;
       open_.pop();
       ++positions_;
-      nodes_[static_cast<size_t>(from)].state.restore(table_, pool_);
+      // A position tried needs only its way back: its state goes.
+      const SearchState state = std::move(nodes_[static_cast<size_t>(from)].state);
+      nodeBytes_ -= heapBytes(state);
+      state.restore(table_, pool_);
       for (PositionMove& m : listMoves(table_, pool_)) {
         if (m.outcome != 0 && m.outcome != 1) continue;
         if (!seen_.insert(m.after.key(table_.gameIndex)).second) continue;
@@ -146,8 +221,10 @@ class Search {
 
   void add(Node node) {
     const int value = promise(node.state, table_);
+    nodeBytes_ += stateBytes(node.state) + sizeof(std::pair<std::int64_t, std::int32_t>);
     nodes_.push_back(std::move(node));
     const auto index = static_cast<std::int32_t>(nodes_.size() - 1);
+    // Among equals the newest first: on down the line just taken.
     open_.emplace(static_cast<std::int64_t>(value) * (std::int64_t{1} << 32) + index, index);
   }
 
@@ -159,22 +236,28 @@ class Search {
     return path;
   }
 
+  bool overMemory() const {
+    return seen_.size() * SeenEntryBytes + nodeBytes_ + frameBytes_ > budget_.memoryBytes;
+  }
+
   bool overBudget() {
     if (cancel_ && cancel_->load(std::memory_order_relaxed)) return cancelled_ = true;
-    if ((seen_.size() * SeenEntryBytes + nodes_.size() * NodeBytes + frameBytes_) > budget_.memoryBytes) return true;
-    return Clock::now() >= deadline_;
+    return overMemory() || positions_ >= positionLimit_ || Clock::now() >= deadline_;
   }
 
   CardTable& table_;
   CardPool pool_;
   SolveBudget budget_;
+  SearchOrder order_;
   const std::atomic<bool>* cancel_;
   Clock::time_point started_, deadline_;
-  std::size_t frameBytes_ = 0;
+  std::size_t frameBytes_ = 0, nodeBytes_ = 0;
   std::unordered_set<std::uint64_t> seen_;
   std::vector<Node> nodes_;
+  std::vector<Frame> line_;
+  std::vector<PlayerAction> linePath_;
   std::priority_queue<std::pair<std::int64_t, std::int32_t>> open_;
-  std::int64_t positions_ = 0;
+  std::int64_t positions_ = 0, positionLimit_ = 0;
   bool cancelled_ = false;
 };
 
@@ -189,8 +272,10 @@ const char* verdictText(Verdict verdict) {
   return "Unknown";
 }
 
-SolveResult solvePosition(const std::string& snapshot, bool autoMove, const SolveBudget& budget,
-                          const std::atomic<bool>* cancel) {
+namespace {
+
+SolveResult solve(const std::string& snapshot, bool autoMove, const SolveBudget& budget, const SearchOrder* order,
+                  const std::atomic<bool>* cancel) {
   const std::size_t at = snapshot.find("\ngame ");
   const std::size_t end = at == std::string::npos ? at : snapshot.find('\n', at + 1);
   const int game = at == std::string::npos ? GameCount : findGame(snapshot.substr(at + 6, end - at - 6));
@@ -199,5 +284,17 @@ SolveResult solvePosition(const std::string& snapshot, bool autoMove, const Solv
   std::string error;
   if (!readSnapshot(own.table(), snapshot, error)) return {};
   own.table().autoMoveOn = autoMove;
-  return Search(own.table(), budget, cancel).run();
+  return Search(own.table(), budget, order ? *order : searchPlan(game).order, cancel).run();
+}
+
+}  // namespace
+
+SolveResult solvePosition(const std::string& snapshot, bool autoMove, const SolveBudget& budget,
+                          const std::atomic<bool>* cancel) {
+  return solve(snapshot, autoMove, budget, nullptr, cancel);
+}
+
+SolveResult solvePositionInOrder(const std::string& snapshot, bool autoMove, const SolveBudget& budget,
+                                 SearchOrder order, const std::atomic<bool>* cancel) {
+  return solve(snapshot, autoMove, budget, &order, cancel);
 }

@@ -3,15 +3,20 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "engine/solver/position_moves.h"
+#include "engine/solver/promise.h"
+#include "engine/solver/search_plan.h"
 
 // How much a search may spend before it gives up with Unknown.
 struct SolveBudget {
   std::chrono::milliseconds time{5000};
   std::size_t memoryBytes = std::size_t{256} << 20;
+  // Positions to try at most: the same search on any machine.
+  std::int64_t positions = std::numeric_limits<std::int64_t>::max();
 };
 
 enum class Verdict {
@@ -28,19 +33,19 @@ struct SolveResult {
   bool cancelled = false;
 };
 
-// How promising a position of the table's game looks: cards gone home, cards
-// face up, piles emptied for the player's use and the game's own score.
-int promise(const SearchState& state, const CardTable& table);
-
 // The verdict as the window and the command line word it.
 const char* verdictText(Verdict verdict);
 
 // Searches from a position written by writeSnapshot for a way to win it,
-// best first (the most promising position reached so goes on first), never
-// visiting a position twice (positions with interchangeable piles swapped
+// in the order its game is searched best in (searchPlan), never visiting a
+// position twice (positions with interchangeable piles swapped
 // count as one). Works on a table of its own on the calling thread, so it
 // can run on any thread; shares nothing with any other table. `autoMove` is
 // the AutoMove option the moves are made with. Setting `cancel` stops it
 // within one position's work.
 SolveResult solvePosition(const std::string& snapshot, bool autoMove, const SolveBudget& budget,
                           const std::atomic<bool>* cancel = nullptr);
+// The same in the order given rather than the game's own, to weigh one
+// order against another.
+SolveResult solvePositionInOrder(const std::string& snapshot, bool autoMove, const SolveBudget& budget,
+                                 SearchOrder order, const std::atomic<bool>* cancel = nullptr);

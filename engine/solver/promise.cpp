@@ -1,0 +1,66 @@
+#include "engine/solver/promise.h"
+
+#include "cards/pile.h"
+#include "engine/card_table.h"
+#include "engine/solver/search_plan.h"
+#include "rules/rules.h"
+
+namespace {
+
+bool inRange(int i, int first, int last) { return first >= 0 && i >= first && i <= last; }
+
+// Whether `upper` lies on `lower` as the pile's build word would take it
+// (no wrap: a King on an Ace is no run).
+bool fitsOn(std::uint8_t upper, std::uint8_t lower, int rules) {
+  const int ru = upper >> 2, rl = lower >> 2, su = upper & 3, sl = lower & 3;
+  const bool red = ((su + 1) & 2) != 0, redBelow = ((sl + 1) & 2) != 0;
+  const bool suit = ((rules & AnySuit) != 0) || ((rules & SameSuit) && su == sl) ||
+                    ((rules & OtherSuit) && su != sl) || ((rules & SameColour) && red == redBelow) ||
+                    ((rules & AltColour) && red != redBelow);
+  const bool rank = ((rules & Down) && ru + 1 == rl) || ((rules & Up) && ru == rl + 1);
+  return suit && rank;
+}
+
+}  // namespace
+
+const PromiseWeights& promiseWeights(int game) { return searchPlan(game).weights; }
+
+int promise(const SearchState& s, const CardTable& t) {
+  const PromiseWeights& w = promiseWeights(t.gameIndex);
+  int home = 0, faceDown = 0, empty = 0, built = 0, suited = 0, blocking = 0, stock = 0;
+  for (int i = 0; i < s.pileCount(); ++i) {
+    const int n = s.cardCount(i);
+    const bool tableau = inRange(i, t.tableauFirst, t.tableauLast);
+    const bool reserve = inRange(i, t.reserveFirst, t.reserveLast);
+    if (i == t.stockPile) {
+      stock += n;
+      continue;
+    }
+    if (inRange(i, t.foundationFirst, t.foundationLast)) {
+      home += n;
+      continue;
+    }
+    if (n == 0 && (tableau || reserve)) ++empty;
+    const int rules = t.pile(i)->buildRules;
+    // The lowest rank of each suit met so far from the bottom of the pile.
+    int lowest[4] = {13, 13, 13, 13};
+    for (int k = 0; k < n; ++k) {
+      const std::uint8_t c = s.card(i, k);
+      if (c & SearchState::FaceDownBit) {
+        ++faceDown;
+        continue;
+      }
+      if (c == SearchState::GapByte || !(tableau || reserve)) continue;
+      const int rank = c >> 2, suit = c & 3;
+      if (lowest[suit] < rank) ++blocking;
+      if (rank < lowest[suit]) lowest[suit] = rank;
+      if (!tableau || k == 0) continue;
+      const std::uint8_t below = s.card(i, k - 1);
+      if ((below & SearchState::FaceDownBit) || below == SearchState::GapByte) continue;
+      if (fitsOn(c, below, rules)) ++built;
+      if ((c & 3) == (below & 3) && rank + 1 == (below >> 2)) ++suited;
+    }
+  }
+  return w.score * s.score() + w.home * home + w.faceDown * faceDown + w.emptyPile * empty + w.built * built +
+         w.suited * suited + w.blocking * blocking + w.stock * stock;
+}

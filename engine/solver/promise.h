@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/solver/search_state.h"
+
+class CardTable;
+
+// What counts towards a position looking promising in one game, and how much.
+// Each term is read off the piles; a weight of 0 leaves it out.
+struct PromiseWeights {
+  int score = 10;      // the game's own score
+  int home = 10;       // per card on a foundation
+  int faceDown = -4;   // per face-down card outside the stock
+  int emptyPile = 3;   // per empty tableau or reserve pile, room to work in
+  int built = 0;       // per face-up tableau card lying where its pile's rules would take it
+  int suited = 0;      // per face-up tableau card on the one a rank above of its suit
+  int blocking = 0;    // per tableau or reserve card above a lower card of its suit
+  int stock = 0;       // per card still in the stock
+};
+
+// The weights of a game by its index (the common ones for an unknown index).
+const PromiseWeights& promiseWeights(int game);
+
+// How promising a position of the table's game looks, by its game's weights.
+int promise(const SearchState& state, const CardTable& table);

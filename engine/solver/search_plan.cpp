@@ -1,0 +1,70 @@
+#include "engine/solver/search_plan.h"
+
+#include <array>
+
+#include "games/game_def.h"
+
+namespace {
+
+constexpr PromiseWeights Common{};
+// Building games: cards in order are worth keeping, a card buried under
+// higher cards of its suit has to be dug out before it can go home.
+constexpr PromiseWeights Building{10, 10, -4, 3, 2, 1, -3, 0};
+
+constexpr SearchOrder Deep = SearchOrder::DepthFirst, Best = SearchOrder::BestFirst,
+                      LineBest = SearchOrder::LineThenBest, LineFresh = SearchOrder::LineThenFresh;
+
+// By game index, chosen by how many sample deals each decides in a short
+// budget. Where none decides much, depth first: it holds little, so it can
+// try every position of a small game and prove a loss.
+constexpr std::array<SearchPlan, GameCount> plans{{
+    {LineBest, Common},   // Accordion
+    {Deep, Common},       // Auld Lang Syne
+    {Deep, Common},       // Tam O'Shanter
+    {Best, Building},     // Baker's Dozen
+    {Best, Common},       // Beleaguered Castle
+    {Deep, Building},     // Bouquet
+    {Deep, Common},       // Calculation
+    {Deep, Common},       // Cat's Cradle
+    {Best, Building},     // Club
+    {Best, Building},     // Corners
+    {Deep, Building},     // Demon
+    {Deep, Building},     // Reno
+    {Best, Building},     // Forty Thieves
+    {Best, Building},     // Forty Thieves (w/ grace)
+    {Deep, Building},     // Indian Solvane
+    {Best, Common},       // Gaps
+    {LineFresh, Common},  // Golf
+    {Best, Building},     // Heads and Tails
+    {LineFresh, Common},  // Idiot
+    {Deep, Building},     // Interregnum
+    {Deep, Building},     // Klondike
+    {Deep, Building},     // Agnes I
+    {Best, Building},     // Agnes II
+    {Best, Building},     // Miss Milligan
+    {LineBest, Common},   // Polyandry
+    {Deep, Common},       // Pyramid
+    {LineBest, Common},   // Scrooge
+    {Deep, Building},     // Seahaven Towers (wide)
+    {Deep, Building},     // Seahaven Towers (narrow)
+    {Best, Building},     // Seven Devils
+    {Best, Building},     // Shamrocks
+    {Best, Building},     // Curds and Whey
+    {Best, Building},     // Microbe
+    {Best, Building},     // Mrs. Mop
+    {Best, Building},     // Scorpion
+    {Best, Building},     // Spider
+    {Best, Building},     // Will-o-Wisp
+    {Deep, Common},       // Flip-Flop
+    {Deep, Common},       // Sir Tommy
+    {Deep, Common},       // Strategy
+    {Deep, Common},       // Sultan
+    {Best, Building},     // Terrace
+}};
+
+}  // namespace
+
+const SearchPlan& searchPlan(int game) {
+  static constexpr SearchPlan common{};
+  return game >= 0 && game < GameCount ? plans[static_cast<std::size_t>(game)] : common;
+}

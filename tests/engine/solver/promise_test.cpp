@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/solver/promise.h"
+#include "games/game_def.h"
+#include "support/hand_table.h"
+
+namespace {
+
+using namespace hand;
+
+class Promise : public HandTable {
+ protected:
+  int promiseOf(int game, const std::vector<PileCards>& piles) {
+    selectEmpty(game);
+    for (const PileCards& p : piles) lay(p.pile, p.cards);
+    return promise(SearchState::capture(*table), *table);
+  }
+};
+
+// The same cards laid two ways: the first way must look the more promising,
+// by what the game builds on its tableau.
+TEST_F(Promise, CardsInOrderBeatTheSameCardsOutOfOrder) {
+  const struct {
+    const char* game;
+    const char* why;
+    std::vector<PileCards> better, worse;
+  } cases[] = {
+      {"Klondike", "the red Seven on the black Eight builds, on the red Eight it does not",
+       {{2, {{Eight, Spades}, {Seven, Hearts}}}, {3, {{Eight, Hearts}}}},
+       {{2, {{Eight, Hearts}, {Seven, Hearts}}}, {3, {{Eight, Spades}}}}},
+      {"Seahaven Towers (wide)", "a run of one suit beats a stray card on it",
+       {{4, {{Nine, Clubs}, {Eight, Clubs}}}, {5, {{Eight, Diamonds}}}},
+       {{4, {{Nine, Clubs}, {Eight, Diamonds}}}, {5, {{Eight, Clubs}}}}},
+      {"Forty Thieves", "an Ace under a Five of its suit has to be dug out",
+       {{2, {{Five, Hearts}, {Ace, Hearts}}}},
+       {{2, {{Ace, Hearts}, {Five, Hearts}}}}},
+      {"Klondike", "a card turned face up is worth more than one still face down",
+       {{2, {{Four, Clubs, true}, {King, Hearts}}}},
+       {{2, {{King, Hearts, true}, {Four, Clubs, true}}}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.game << ": " << c.why);
+    const int game = findGame(c.game);
+    EXPECT_GT(promiseOf(game, c.better), promiseOf(game, c.worse));
+  }
+}
+
+// Cards home count in every game, whatever else its weights favour.
+TEST_F(Promise, ACardHomeIsProgressInEveryGame) {
+  for (int game = 0; game < GameCount; ++game) {
+    SCOPED_TRACE(gameDef(game).gameName);
+    const GameDef& def = gameDef(game);
+    if (def.foundations.first < 0 || def.tableau.first < 0) continue;
+    const int home = def.foundations.first, away = def.tableau.first;
+    if (home == away) continue;
+    EXPECT_GT(promiseOf(game, {{home, {{Ace, Hearts}}}}), promiseOf(game, {{away, {{Ace, Hearts}}}}));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "engine/card_table.h"
+#include "engine/position_snapshot.h"
+#include "engine/solver/own_table.h"
+#include "engine/solver/solver.h"
+#include "games/game_def.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string dealt(const char* game, std::uint32_t deal) {
+  OwnTable own(findGame(game));
+  own.table().numberDecks(deal);
+  own.table().newDeal();
+  return writeSnapshot(own.table());
+}
+
+// Whether the moves, played from the position on a table of their own, win it.
+bool replaysToAWin(const std::string& position, const std::vector<PlayerAction>& moves) {
+  const std::size_t at = position.find("\ngame ") + 6;
+  OwnTable own(findGame(position.substr(at, position.find('\n', at) - at)));
+  std::string error;
+  if (!readSnapshot(own.table(), position, error)) return false;
+  for (const PlayerAction& a : moves)
+    if (!playOnOwnTable(own.table(), a)) return false;
+  return own.table().callIsWon() == 1;
+}
+
+// However a deal is searched, a win found is a win and a loss proven is a
+// loss: no order may decide a deal the other way from another, and each
+// win's moves play out to a win.
+TEST(SearchOrder, EveryOrderDecidesADealAlike) {
+  const struct {
+    const char* game;
+    std::uint32_t deal;
+    Verdict verdict;
+  } cases[] = {
+      {"Auld Lang Syne", 1, Verdict::Lost}, {"Demon", 4, Verdict::Lost},
+      {"Cat's Cradle", 1, Verdict::Won},     {"Seahaven Towers (wide)", 4, Verdict::Won},
+  };
+  for (const auto& c : cases) {
+    const std::string position = dealt(c.game, c.deal);
+    for (SearchOrder order : {SearchOrder::DepthFirst, SearchOrder::BestFirst, SearchOrder::LineThenBest,
+                              SearchOrder::LineThenFresh}) {
+      SCOPED_TRACE(testing::Message() << c.game << " deal " << c.deal << " order " << static_cast<int>(order));
+      SolveBudget budget;
+      budget.time = 60s;
+      const SolveResult result = solvePositionInOrder(position, true, budget, order);
+      EXPECT_EQ(result.verdict, c.verdict);
+      if (result.verdict == Verdict::Won) {
+        EXPECT_TRUE(replaysToAWin(position, result.moves));
+      }
+    }
+  }
+}
+
+}  // namespace
+
+// The line's half of the budget is not lost when it runs out: best first
+// goes on from the line's untried moves with every position the line met
+// still known, so the whole budget suffices where a fresh start would need
+// the line's share again, and a win found past the line replays.
+TEST(SearchOrder, TheLineHandsItsWorkOnToBestFirst) {
+  const struct {
+    const char* game;
+    std::uint32_t deal;
+    Verdict verdict;
+  } cases[] = {{"Demon", 4, Verdict::Lost}, {"Agnes I", 1, Verdict::Won}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.game << " deal " << c.deal);
+    const std::string position = dealt(c.game, c.deal);
+    SolveBudget budget;
+    budget.time = 60s;
+    const SolveResult deep = solvePositionInOrder(position, true, budget, SearchOrder::DepthFirst);
+    ASSERT_EQ(deep.verdict, c.verdict);
+    ASSERT_GT(deep.positions, 4);
+    budget.positions = deep.positions + 1;
+    const SolveResult line = solvePositionInOrder(position, true, budget, SearchOrder::LineThenBest);
+    EXPECT_EQ(line.verdict, c.verdict);
+    if (line.verdict == Verdict::Won) {
+      EXPECT_TRUE(replaysToAWin(position, line.moves));
+    }
+  }
+}
