@@ -147,10 +147,10 @@ class Search {
         result.moves = std::move(path);
         return Verdict::Won;
       }
-      if (child.outcome != 0 || !seen_.insert(child.after.key(table_.gameIndex)).second) continue;
+      if (child.outcome != 0 || !seen_.insert(child.key).second) continue;
       if (overBudget()) {
         // The child is not tried yet: it goes back among the untried.
-        seen_.erase(child.after.key(table_.gameIndex));
+        seen_.erase(child.key);
         --top.next;
         if (!keepLine) line_.clear();
         return Verdict::Unknown;
@@ -180,7 +180,7 @@ class Search {
       for (std::size_t i = frame.next; i < frame.children.size(); ++i) {
         PositionMove& m = frame.children[i];
         if (m.outcome != 0 && m.outcome != 1) continue;
-        if (!seen_.insert(m.after.key(table_.gameIndex)).second) continue;
+        if (!seen_.insert(m.key).second) continue;
         if (m.outcome == 1) {
           result.moves = pathTo(parent);
           result.moves.push_back(m.action);
@@ -207,7 +207,7 @@ class Search {
       state.restore(table_, pool_);
       for (PositionMove& m : listMoves(table_, pool_)) {
         if (m.outcome != 0 && m.outcome != 1) continue;
-        if (!seen_.insert(m.after.key(table_.gameIndex)).second) continue;
+        if (!seen_.insert(m.key).second) continue;
         if (m.outcome == 1) {
           result.moves = pathTo(from);
           result.moves.push_back(m.action);
