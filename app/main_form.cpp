@@ -21,6 +21,7 @@
 #include "app/game_menu.h"
 #include "app/game_menu_panel.h"
 #include "app/help_window.h"
+#include "app/live_resize.h"
 #include "app/solver_assist.h"
 #include "app/table_view.h"
 #include "cards/card.h"
@@ -70,6 +71,7 @@ TSolvaneForm::TSolvaneForm(const StartRequest& start, QWidget* parent) : QMainWi
   setMainWindow(this);
   FormCreate();
   new SolverAssist(*this);
+  new LiveResize(*this);
 }
 
 TSolvaneForm::~TSolvaneForm() {
