@@ -130,16 +130,16 @@ class Run:
         return 0
 
     def switches(self):
-        total = 0
+        """Context switches by thread id."""
+        counts = {}
         for task in os.listdir(f"/proc/{self.process.pid}/task"):
             try:
                 with open(f"/proc/{self.process.pid}/task/{task}/status") as f:
-                    for line in f:
-                        if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
-                            total += int(line.split()[1])
+                    counts[task] = sum(int(line.split()[1]) for line in f
+                                       if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")))
             except FileNotFoundError:  # a worker thread that ended meanwhile
                 pass
-        return total
+        return counts
 
     def window(self):
         ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
@@ -241,7 +241,9 @@ def measure_once(x, name, path, args, shot_dir, round_index):
         time.sleep(0.5)
         woke = run.switches()
         time.sleep(args.idle)
-        result["wakeups"] = run.switches() - woke
+        # Threads alive at the end: a worker that finished its job meanwhile
+        # (the solver's) is no idle wake-up.
+        result["wakeups"] = sum(n - woke.get(task, 0) for task, n in run.switches().items())
         small = drag(x, run, (wx, wy + frame), args.small, args)
         result.update({"drag_small": small["cpu"], "allocs_main": small["main"], "allocs_all": small["all"]})
         result["resize"] = resize(x, run, window, frame, args)
