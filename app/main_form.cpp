@@ -11,7 +11,6 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QTimer>
-#include <QWidgetAction>
 
 #include <ctime>
 
@@ -114,9 +113,7 @@ void TSolvaneForm::buildMenu() {
     });
     GameMenuItems.push_back(a);
   }
-  auto* panel = new QWidgetAction(select);
-  panel->setDefaultWidget(new GameMenuPanel(GameMenuItems, select));
-  select->addAction(panel);
+  GameMenuPanel::addOnFirstOpen(select, GameMenuItems);
 
   QMenu* options = bar->addMenu(QStringLiteral("&Options"));
   options->setObjectName(QStringLiteral("OptionsMItm"));
