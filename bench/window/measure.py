@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Measures how the program meets the screen, side by side with a bare Qt window.
 
-Every named program is started in turn, round after round (interleaved), on a
-private Xvfb display, with the window probe preloaded. For each start it notes:
+Every named program is started in turn, round after round (interleaved, each
+round beginning one program further on), on a private Xvfb display, with the window probe preloaded. For each start it notes:
 time to map and to first paint, resident memory once shown, wake-ups while idle,
 CPU and allocations per mouse move of a drag at the small size, CPU per step of
 a live resize to the large size, then the drag again at the large size.
@@ -322,7 +322,10 @@ def main():
         x = X(args.display)
         results = {n: [] for n in names}
         for r in range(args.rounds):
-            for name, path in programs:
+            # Each round starts with the next program: a start right after
+            # another program's exit runs slower, so a fixed order would
+            # favour some programs.
+            for name, path in programs[r % len(programs):] + programs[:r % len(programs)]:
                 results[name].append(measure_once(x, name, path, args, args.shots, r))
                 print(f"round {r + 1} {name}: " + ", ".join(f"{k} {v:.2f}" for k, v in results[name][-1].items()),
                       flush=True)
