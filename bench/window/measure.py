@@ -2,8 +2,10 @@
 """Measures how the program meets the screen, side by side with a bare Qt window.
 
 Every named program is started in turn, round after round (interleaved, each
-round beginning one program further on), on a private Xvfb display, with the window probe preloaded. For each start it notes:
-time to map and to first paint, resident memory once shown, wake-ups while idle,
+round beginning one program further on), on a private Xvfb display, with the
+window probe preloaded. For each start it notes: time to map and to first
+paint, resident memory once shown and again after the idle spell, wake-ups
+while idle,
 CPU and allocations per mouse move of a drag at the small size, CPU per step of
 a live resize to the large size, then the drag again at the large size.
 
@@ -244,6 +246,7 @@ def measure_once(x, name, path, args, shot_dir, round_index):
         # Threads alive at the end: a worker that finished its job meanwhile
         # (the solver's) is no idle wake-up.
         result["wakeups"] = sum(n - woke.get(task, 0) for task, n in run.switches().items())
+        result["rss_idle"] = run.status("VmRSS") / 1024.0  # once start-up work (the first verdict) is done
         small = drag(x, run, (wx, wy + frame), args.small, args)
         result.update({"drag_small": small["cpu"], "allocs_main": small["main"], "allocs_all": small["all"]})
         result["resize"] = resize(x, run, window, frame, args)
@@ -269,6 +272,7 @@ def compare_shots(names, shot_dir):
 
 
 COLUMNS = [("map", "map ms", "{:.1f}"), ("paint", "first paint ms", "{:.1f}"), ("rss", "RSS MiB", "{:.1f}"),
+           ("rss_idle", "RSS after idle MiB", "{:.1f}"),
            ("wakeups", "idle wake-ups", "{:.0f}"), ("drag_small", "us/move small", "{:.0f}"),
            ("drag_large", "us/move large", "{:.0f}"), ("resize", "ms/resize step", "{:.2f}"),
            ("allocs_main", "allocs/move main", "{:.2f}"), ("allocs_all", "allocs/move all", "{:.2f}"),
@@ -285,7 +289,7 @@ def report(names, results, args):
         print(f"{label:<24}" + "".join(f"{fmt.format(medians[n][key]):>14}" for n in names))
     if "bare" in names:
         print("\nratio to bare")
-        for key, label, _ in [c for c in COLUMNS if c[0] in ("map", "paint", "rss", "drag_small", "drag_large")]:
+        for key, label, _ in [c for c in COLUMNS if c[0] in ("map", "paint", "rss", "rss_idle", "drag_small", "drag_large", "resize")]:
             base = medians["bare"][key]
             print(f"{label:<24}" + "".join(f"{medians[n][key] / base:>14.2f}" for n in names))
 
