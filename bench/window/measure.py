@@ -5,9 +5,9 @@ Every named program is started in turn, round after round (interleaved, each
 round beginning one program further on), on a private Xvfb display, with the
 window probe preloaded. For each start it notes: time to map and to first
 paint, resident memory once shown and again after the idle spell, wake-ups
-while idle,
-CPU and allocations per mouse move of a drag at the small size, CPU per step of
-a live resize to the large size, then the drag again at the large size.
+while idle, CPU and allocations per mouse move of a drag at the small size,
+CPU per step of a live resize to the large size, then the drag again at the
+large size.
 
   bench/window/measure.py --build build/release \
       --program bare=build/release/bench/window/bare_window \
