@@ -28,6 +28,7 @@
 #include "dialogs/about_box.h"
 #include "dialogs/all_scr_dlg.h"
 #include "dialogs/card_back_dlg.h"
+#include "dialogs/dialog_set.h"
 #include "dialogs/one_scr_dlg.h"
 #include "dialogs/who_are_you_dlg.h"
 #include "engine/animator.h"
@@ -234,6 +235,7 @@ void TSolvaneForm::firstPaintDone() {
   }
   if (!askPending_) return;
   askPending_ = false;
+  wantDialogs();
   if (WhoAreYouDlg) WhoAreYouDlg->exec();
 }
 
@@ -435,15 +437,23 @@ void TSolvaneForm::ResumeMItmClick() {
   ResumeMItm->setChecked(cardTable->resumeAtStart);
 }
 
+void TSolvaneForm::showLossMakingDialogs(const std::string& caption) {
+  if (SolvaneForm) SolvaneForm->wantDialogs();
+  showLoseDlg(caption);
+}
+
 void TSolvaneForm::ThisStatsMItmClick() {
+  wantDialogs();
   if (OneScrDlg) OneScrDlg->exec();
 }
 
 void TSolvaneForm::AllStatsMItmClick() {
+  wantDialogs();
   if (AllScrDlg) AllScrDlg->exec();
 }
 
 void TSolvaneForm::DesignMItmClick() {
+  wantDialogs();
   if (!CardBackDlg || !cardTable) return;
   // Opens on the design in use, whatever was left on the scroll bar last time.
   CardBackDlg->CardBar->setValue(cardTable->backDesign);
@@ -451,10 +461,12 @@ void TSolvaneForm::DesignMItmClick() {
 }
 
 void TSolvaneForm::SetNameMItmClick() {
+  wantDialogs();
   if (WhoAreYouDlg) WhoAreYouDlg->exec();
 }
 
 void TSolvaneForm::AboutMItmClick() {
+  wantDialogs();
   if (AboutBox) AboutBox->exec();
 }
 
