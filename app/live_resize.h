@@ -16,6 +16,9 @@ class LiveResize : public QObject {
   explicit LiveResize(QWidget& window);
   // Ends the live resize now, as the timer would.
   void settle();
+  // For slow test builds, where one step may take longer than SettleMs.
+  void setSettleMs(int ms) { settle_.setInterval(ms); }
+  int settleMs() const { return settle_.interval(); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

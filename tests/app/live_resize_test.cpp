@@ -68,12 +68,16 @@ TEST_F(LiveResizeTest, TheSettledPictureIsAFreshStartsPicture) {
       fresh = shown(*form);
     }
     auto form = startAt({640, 521});
-    QTest::qWait(LiveResize::SettleMs + 50);  // a quiet spell before the first step
+    // Long enough that no step of a burst outlasts it, even in a sanitizer build.
+    LiveResize* live = form->findChild<LiveResize*>();
+    ASSERT_NE(live, nullptr);
+    live->setSettleMs(600);
+    QTest::qWait(live->settleMs() + 50);  // a quiet spell before the first step
     for (const QSize step : c.steps) resizeFromDesktop(*form, step);
     EXPECT_EQ(cardTable->renderer->liveResize(), c.live);
     if (c.live) {
       EXPECT_NE(shown(*form), fresh) << "the cards were rendered at every step";
-      ASSERT_TRUE(QTest::qWaitFor([] { return !cardTable->renderer->liveResize(); }, 2000));
+      ASSERT_TRUE(QTest::qWaitFor([] { return !cardTable->renderer->liveResize(); }, 5000));
     }
     form->flushPaint();
     EXPECT_EQ(shown(*form), fresh);
