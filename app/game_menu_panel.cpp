@@ -8,6 +8,7 @@
 #include <QStyleOptionMenuItem>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWidgetAction>
 
 #include "app/game_menu.h"
 
@@ -106,4 +107,16 @@ GameMenuPanel::GameMenuPanel(const std::vector<QAction*>& actions, QMenu* owner,
   }
   for (int i = 0; i < row->count(); ++i)
     if (auto* col = qobject_cast<QVBoxLayout*>(row->itemAt(i)->layout())) col->addStretch(1);
+}
+
+void GameMenuPanel::addOnFirstOpen(QMenu* menu, const std::vector<QAction*>& actions) {
+  // The menu lays out its items after this signal, so it opens at its full size.
+  QObject::connect(
+      menu, &QMenu::aboutToShow, menu,
+      [menu, actions] {
+        auto* panel = new QWidgetAction(menu);
+        panel->setDefaultWidget(new GameMenuPanel(actions, menu));
+        menu->addAction(panel);
+      },
+      Qt::SingleShotConnection);
 }

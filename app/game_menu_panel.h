@@ -36,4 +36,8 @@ class GameMenuPanel : public QWidget {
  public:
   // actions: the 42 game items in game-index order.
   GameMenuPanel(const std::vector<QAction*>& actions, QMenu* owner, QWidget* parent = nullptr);
+  // Puts the panel into the menu the first time the menu opens: the 42 cells
+  // cost the start-up their making and styling, and most sessions never open
+  // it. The actions themselves (and their keys) exist from the start.
+  static void addOnFirstOpen(QMenu* menu, const std::vector<QAction*>& actions);
 };

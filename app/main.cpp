@@ -11,6 +11,7 @@
 #include "dialogs/dialog_set.h"
 #include "persist/settings_file.h"
 #include "platform/application.h"
+#include "rules/end_of_game.h"
 
 int main(int argc, char** argv) {
   // Solving and the census need no window system and no settings.
@@ -47,15 +48,17 @@ int main(int argc, char** argv) {
       window->raise();
       window->activateWindow();
     });
-    // Nothing needs the dialogs, nor a later start the window, before the
-    // table is on screen.
+    // A later start waits until the table is on screen; the dialogs are
+    // made when one is first wanted (a lost deal shows one too).
     std::unique_ptr<DialogSet> dialogs;
-    form->afterFirstPaint = [&] {
-      instance.answerLaterStarts();
-      dialogs = std::make_unique<DialogSet>(form.get());
+    form->afterFirstPaint = [&] { instance.answerLaterStarts(); };
+    form->makeDialogs = [&] {
+      if (!dialogs) dialogs = std::make_unique<DialogSet>(form.get());
     };
+    showLossDialog = &TSolvaneForm::showLossMakingDialogs;
     form->show();
     const int result = QApplication::exec();
+    showLossDialog = &showLossMessageBox;
     dialogs.reset();
     form.reset();
     return result;

@@ -11,7 +11,6 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QTimer>
-#include <QWidgetAction>
 
 #include <ctime>
 
@@ -22,6 +21,7 @@
 #include "app/game_menu.h"
 #include "app/game_menu_panel.h"
 #include "app/help_window.h"
+#include "app/live_resize.h"
 #include "app/solver_assist.h"
 #include "app/table_view.h"
 #include "cards/card.h"
@@ -29,6 +29,7 @@
 #include "dialogs/about_box.h"
 #include "dialogs/all_scr_dlg.h"
 #include "dialogs/card_back_dlg.h"
+#include "dialogs/dialog_set.h"
 #include "dialogs/one_scr_dlg.h"
 #include "dialogs/who_are_you_dlg.h"
 #include "engine/animator.h"
@@ -71,6 +72,7 @@ TSolvaneForm::TSolvaneForm(const StartRequest& start, QWidget* parent) : QMainWi
   setMainWindow(this);
   FormCreate();
   new SolverAssist(*this);
+  new LiveResize(*this);
 }
 
 TSolvaneForm::~TSolvaneForm() {
@@ -113,9 +115,7 @@ void TSolvaneForm::buildMenu() {
     });
     GameMenuItems.push_back(a);
   }
-  auto* panel = new QWidgetAction(select);
-  panel->setDefaultWidget(new GameMenuPanel(GameMenuItems, select));
-  select->addAction(panel);
+  GameMenuPanel::addOnFirstOpen(select, GameMenuItems);
 
   QMenu* options = bar->addMenu(QStringLiteral("&Options"));
   options->setObjectName(QStringLiteral("OptionsMItm"));
@@ -237,6 +237,7 @@ void TSolvaneForm::firstPaintDone() {
   }
   if (!askPending_) return;
   askPending_ = false;
+  wantDialogs();
   if (WhoAreYouDlg) WhoAreYouDlg->exec();
 }
 
@@ -439,15 +440,23 @@ void TSolvaneForm::ResumeMItmClick() {
   ResumeMItm->setChecked(cardTable->resumeAtStart);
 }
 
+void TSolvaneForm::showLossMakingDialogs(const std::string& caption) {
+  if (SolvaneForm) SolvaneForm->wantDialogs();
+  showLoseDlg(caption);
+}
+
 void TSolvaneForm::ThisStatsMItmClick() {
+  wantDialogs();
   if (OneScrDlg) OneScrDlg->exec();
 }
 
 void TSolvaneForm::AllStatsMItmClick() {
+  wantDialogs();
   if (AllScrDlg) AllScrDlg->exec();
 }
 
 void TSolvaneForm::DesignMItmClick() {
+  wantDialogs();
   if (!CardBackDlg || !cardTable) return;
   // Opens on the design in use, whatever was left on the scroll bar last time.
   CardBackDlg->CardBar->setValue(cardTable->backDesign);
@@ -455,10 +464,12 @@ void TSolvaneForm::DesignMItmClick() {
 }
 
 void TSolvaneForm::SetNameMItmClick() {
+  wantDialogs();
   if (WhoAreYouDlg) WhoAreYouDlg->exec();
 }
 
 void TSolvaneForm::AboutMItmClick() {
+  wantDialogs();
   if (AboutBox) AboutBox->exec();
 }
 

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/command_line.h"
@@ -89,8 +90,16 @@ class TSolvaneForm : public QMainWindow, public Window {
   QAction* findItem(const char* name) const;
 
   // Runs once, just after the table is first on screen: start-up work that
-  // can wait until then (the program builds its dialogs there).
+  // can wait until then.
   std::function<void()> afterFirstPaint;
+  // Makes the dialogs if they are not made yet; run before any dialog is
+  // shown, so a session that opens none never builds them.
+  std::function<void()> makeDialogs;
+  void wantDialogs() const {
+    if (makeDialogs) makeDialogs();
+  }
+  // The report of a lost deal while the dialogs may not be made yet.
+  static void showLossMakingDialogs(const std::string& caption);
   // The table view tells the form it has painted.
   void tablePainted();
 

@@ -1,8 +1,10 @@
 #pragma once
-#include <QLocalServer>
+#include <QByteArray>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
+
+class QSocketNotifier;
 
 // One running program per settings folder. Two programs writing the same
 // statistics would each overwrite what the other counted, and would play
@@ -12,6 +14,9 @@ class SingleInstance : public QObject {
   Q_OBJECT
  public:
   explicit SingleInstance(const QString& settingsFolder, QObject* parent = nullptr);
+  ~SingleInstance() override;
+  SingleInstance(const SingleInstance&) = delete;
+  SingleInstance& operator=(const SingleInstance&) = delete;
 
   // True when no other program holds the folder (this one holds it from now
   // on); false when one does, after asking it to come to the front.
@@ -26,8 +31,10 @@ class SingleInstance : public QObject {
 
  private:
   void answer();
+  void read(int client, QSocketNotifier* notifier, QByteArray& received);
 
   QString folder_;
   QLockFile lock_;
-  QLocalServer server_;
+  QByteArray socketPath_;  // a local socket per settings folder and user
+  int listener_ = -1;
 };

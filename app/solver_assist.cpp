@@ -11,6 +11,7 @@
 #include <QProgressDialog>
 #include <QWidget>
 #include <chrono>
+#include <malloc.h>
 
 #include "app/game_keeper.h"
 #include "app/main_form.h"
@@ -172,7 +173,8 @@ SolverAssist::SolverAssist(TSolvaneForm& form) : QObject(&form), form_(form) {
   connect(&watchTimer_, &QTimer::timeout, this, &SolverAssist::watch);
   if (GameKeeper* keeper = form.keeper()) keeper->onChange = [this] { watchSoon(); };
   connect(&demoTimer_, &QTimer::timeout, this, &SolverAssist::demoStep);
-  watch();
+  // The first search starts once the table is on screen: a search thread
+  // competing with the start-up delays the first paint.
 }
 
 SolverAssist::~SolverAssist() {
@@ -193,14 +195,19 @@ std::uint64_t SolverAssist::currentKey() const {
 // After every move (and every deal) the verdict of the new position: the
 // known solution goes on when the player followed it, else a new search.
 void SolverAssist::watch() {
+  bool joined = false;
   for (auto it = retiring_.begin(); it != retiring_.end();) {
     if ((*it)->done->load()) {
       (*it)->thread.join();
       it = retiring_.erase(it);
+      joined = true;
     } else {
       ++it;
     }
   }
+  // A search leaves megabytes of freed tables in its thread's heap; hand
+  // them back once no search runs, or an idle window keeps them.
+  if (joined && retiring_.empty() && !worker_) malloc_trim(0);
   // Looked at again only while something is still to come: cards in the
   // air or held, or searches to wind up; an idle table wakes nothing.
   if (!retiring_.empty() || (cardTable && (cardTable->animating || cardTable->drag))) watchTimer_.start(WatchMs);
@@ -373,6 +380,10 @@ bool SolverAssist::dealWinnable() {
 }
 
 bool SolverAssist::eventFilter(QObject* watched, QEvent* event) {
+  if (!tableShown_ && event->type() == QEvent::Paint && watched == form_.tableView()) {
+    tableShown_ = true;
+    QTimer::singleShot(0, this, &SolverAssist::watch);  // after this paint
+  }
   if (demo_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)) {
     stopDemo();
     return true;  // the key or click that ends the demo does nothing else

@@ -82,4 +82,5 @@ class SolverAssist : public QObject {
   std::uint64_t planStart_ = 0;
   bool demo_ = false;
   bool hunting_ = false;  // New Game is looking for a winnable deal
+  bool tableShown_ = false;  // the first search waits for the table's first paint
 };

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "cards/card.h"
@@ -94,7 +95,9 @@ void CardRenderer::prepare(int width, int height, int backCode) {
 
 void CardRenderer::release() {
   for (auto& bitmap : bitmaps_) bitmap.reset();
+  for (auto& bitmap : exact_) bitmap.reset();
   std::fill(std::begin(current_), std::end(current_), false);
+  std::fill(std::begin(standIn_), std::end(standIn_), false);
   prepared_ = false;
 }
 
@@ -102,6 +105,20 @@ void CardRenderer::setBack(int backCode) {
   if (!prepared_) return;  // the next prepare renders the back with the table's design
   backCode_ = backCode;
   current_[BackSlot] = false;
+  exact_[BackSlot].reset();  // shows the old design
+}
+
+bool CardRenderer::endLiveResize() {
+  live_ = false;
+  bool any = false;
+  for (int i = 0; i < SlotCount; ++i) {
+    exact_[i].reset();
+    if (!standIn_[i]) continue;
+    standIn_[i] = false;
+    current_[i] = false;
+    any = true;
+  }
+  return any;
 }
 
 const QImage& CardRenderer::backPicture(int backCode) const { return art(backName(backCode)); }
@@ -110,13 +127,37 @@ Bitmap* CardRenderer::slot(int i) {
   if (i < 0 || i >= SlotCount || !prepared_) return nullptr;
   if (i >= 52 && i < ShuffleSlot) return nullptr;  // no card has these
   if (!current_[i]) {
+    if (live_ && bitmaps_[i] && !standIn_[i] && !exact_[i]) exact_[i] = std::move(bitmaps_[i]);
     // A picture that keeps its size is drawn over in place.
     if (!bitmaps_[i] || bitmaps_[i]->width() != width_ || bitmaps_[i]->height() != height_)
       bitmaps_[i] = std::make_unique<Bitmap>(width_, height_);
-    render(i, *bitmaps_[i]);
+    if (live_ && exact_[i]) {
+      stretchStandIn(*exact_[i], *bitmaps_[i]);
+      standIn_[i] = true;
+    } else {
+      render(i, *bitmaps_[i]);
+      standIn_[i] = false;
+    }
     current_[i] = true;
   }
   return bitmaps_[i].get();
+}
+
+// Nearest-pixel stretching: a small part of the cost of rendering the card,
+// and the picture is shown only until the resize settles.
+void CardRenderer::stretchStandIn(const Bitmap& from, Bitmap& to) {
+  const QImage& source = from.image();
+  QImage& target = to.image();
+  const int sw = source.width(), sh = source.height(), tw = target.width(), th = target.height();
+  if (sw <= 0 || sh <= 0 || tw <= 0 || th <= 0) return;
+  // 16.16 steps through the source, sampling each target pixel's centre.
+  const std::int64_t stepX = (std::int64_t{sw} << 16) / tw, stepY = (std::int64_t{sh} << 16) / th;
+  for (int y = 0; y < th; ++y) {
+    const auto sy = static_cast<int>(std::min<std::int64_t>(((2 * y + 1) * stepY) >> 17, sh - 1));
+    const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(sy));
+    auto* out = reinterpret_cast<QRgb*>(target.scanLine(y));
+    for (int x = 0; x < tw; ++x) out[x] = in[std::min<std::int64_t>(((2 * x + 1) * stepX) >> 17, sw - 1)];
+  }
 }
 
 void CardRenderer::render(int i, Bitmap& bitmap) {

@@ -55,6 +55,14 @@ class CardRenderer {
   // an empty rectangle when that entry has no enlarged size.
   TRect zoomedRect(int x, int y, int sizeIndex) const;
 
+  // While a live resize goes on, a picture wanted at a new size is the one
+  // last rendered exactly, stretched once, instead of a fresh rendering;
+  // ending it returns whether any such stand-in was made, and the next use
+  // of those pictures renders them exactly again.
+  void beginLiveResize() { live_ = true; }
+  bool endLiveResize();
+  bool liveResize() const { return live_; }
+
   // The rendered picture of a slot (rendered now if it is not yet); null
   // before prepare.
   Bitmap* slot(int i);
@@ -69,6 +77,7 @@ class CardRenderer {
 
  private:
   void render(int slot, Bitmap& bitmap);
+  static void stretchStandIn(const Bitmap& from, Bitmap& to);
   void renderRecord(Bitmap& bitmap, const FaceRecord& record);
   void renderPicture(Bitmap& bitmap, const QImage& picture) const;
   // A back design or the shuffle picture, large for large cards.
@@ -96,6 +105,10 @@ class CardRenderer {
   int backCode_ = FirstBackCode;
   int stripClass_ = -1;  // the size class strip_ holds
   std::unique_ptr<Bitmap> bitmaps_[SlotCount];
+  // During a live resize: the exact pictures the stand-ins are stretched from.
+  std::unique_ptr<Bitmap> exact_[SlotCount];
+  bool standIn_[SlotCount] = {};  // bitmaps_ holds a stretched stand-in
+  bool live_ = false;
   // The large pictures decoded so far by name, while the cards are large.
   mutable std::vector<std::pair<const char*, QImage>> largeArt_;
   bool current_[SlotCount] = {};  // the bitmap shows its slot at the current size

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Measures how the program meets the screen, side by side with a bare Qt window.
 
-Every named program is started in turn, round after round (interleaved), on a
-private Xvfb display, with the window probe preloaded. For each start it notes:
-time to map and to first paint, resident memory once shown, wake-ups while idle,
-CPU and allocations per mouse move of a drag at the small size, CPU per step of
-a live resize to the large size, then the drag again at the large size.
+Every named program is started in turn, round after round (interleaved, each
+round beginning one program further on), on a private Xvfb display, with the
+window probe preloaded. For each start it notes: time to map and to first
+paint, resident memory once shown and again after the idle spell, wake-ups
+while idle, CPU and allocations per mouse move of a drag at the small size,
+CPU per step of a live resize to the large size, then the drag again at the
+large size.
 
   bench/window/measure.py --build build/release \
       --program bare=build/release/bench/window/bare_window \
@@ -130,13 +132,16 @@ class Run:
         return 0
 
     def switches(self):
-        total = 0
+        """Context switches by thread id."""
+        counts = {}
         for task in os.listdir(f"/proc/{self.process.pid}/task"):
-            with open(f"/proc/{self.process.pid}/task/{task}/status") as f:
-                for line in f:
-                    if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
-                        total += int(line.split()[1])
-        return total
+            try:
+                with open(f"/proc/{self.process.pid}/task/{task}/status") as f:
+                    counts[task] = sum(int(line.split()[1]) for line in f
+                                       if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")))
+            except FileNotFoundError:  # a worker thread that ended meanwhile
+                pass
+        return counts
 
     def window(self):
         ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
@@ -238,7 +243,10 @@ def measure_once(x, name, path, args, shot_dir, round_index):
         time.sleep(0.5)
         woke = run.switches()
         time.sleep(args.idle)
-        result["wakeups"] = run.switches() - woke
+        # Threads alive at the end: a worker that finished its job meanwhile
+        # (the solver's) is no idle wake-up.
+        result["wakeups"] = sum(n - woke.get(task, 0) for task, n in run.switches().items())
+        result["rss_idle"] = run.status("VmRSS") / 1024.0  # once start-up work (the first verdict) is done
         small = drag(x, run, (wx, wy + frame), args.small, args)
         result.update({"drag_small": small["cpu"], "allocs_main": small["main"], "allocs_all": small["all"]})
         result["resize"] = resize(x, run, window, frame, args)
@@ -264,6 +272,7 @@ def compare_shots(names, shot_dir):
 
 
 COLUMNS = [("map", "map ms", "{:.1f}"), ("paint", "first paint ms", "{:.1f}"), ("rss", "RSS MiB", "{:.1f}"),
+           ("rss_idle", "RSS after idle MiB", "{:.1f}"),
            ("wakeups", "idle wake-ups", "{:.0f}"), ("drag_small", "us/move small", "{:.0f}"),
            ("drag_large", "us/move large", "{:.0f}"), ("resize", "ms/resize step", "{:.2f}"),
            ("allocs_main", "allocs/move main", "{:.2f}"), ("allocs_all", "allocs/move all", "{:.2f}"),
@@ -280,7 +289,7 @@ def report(names, results, args):
         print(f"{label:<24}" + "".join(f"{fmt.format(medians[n][key]):>14}" for n in names))
     if "bare" in names:
         print("\nratio to bare")
-        for key, label, _ in [c for c in COLUMNS if c[0] in ("map", "paint", "rss", "drag_small", "drag_large")]:
+        for key, label, _ in [c for c in COLUMNS if c[0] in ("map", "paint", "rss", "rss_idle", "drag_small", "drag_large", "resize")]:
             base = medians["bare"][key]
             print(f"{label:<24}" + "".join(f"{medians[n][key] / base:>14.2f}" for n in names))
 
@@ -317,7 +326,10 @@ def main():
         x = X(args.display)
         results = {n: [] for n in names}
         for r in range(args.rounds):
-            for name, path in programs:
+            # Each round starts with the next program: a start right after
+            # another program's exit runs slower, so a fixed order would
+            # favour some programs.
+            for name, path in programs[r % len(programs):] + programs[:r % len(programs)]:
                 results[name].append(measure_once(x, name, path, args, args.shots, r))
                 print(f"round {r + 1} {name}: " + ", ".join(f"{k} {v:.2f}" for k, v in results[name][-1].items()),
                       flush=True)

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <memory>
+#include <string_view>
 
 #include "app/game_menu.h"
 #include "app/game_menu_panel.h"
@@ -21,6 +22,18 @@ class MainFormTest : public ::testing::Test {
  protected:
   void SetUp() override { form = std::make_unique<TSolvaneForm>(); }
   void TearDown() override { form.reset(); }
+  QMenu* selectMenu() const { return form->findChild<QMenu*>(QStringLiteral("SelectMItm")); }
+  // Opens "&Select Game" the way the keyboard does, through Alt+S on the
+  // shown window, and gives its panel.
+  GameMenuPanel* openSelectGame() {
+    if (!form->isVisible()) {
+      form->show();
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+    QTest::keyClick(form.get(), Qt::Key_S, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return selectMenu()->isVisible(); }, 2000));
+    return form->findChild<GameMenuPanel*>();
+  }
   std::unique_ptr<TSolvaneForm> form;
 };
 
@@ -74,7 +87,7 @@ TEST_F(MainFormTest, GameItemsCarryTheirIndexAndSubMenus) {
     EXPECT_EQ(a->objectName(), QString::fromUtf8(gameMenuEntries[static_cast<size_t>(i)].component));
   }
   // The sub-menus hold their games in order.
-  auto* panel = form->findChild<GameMenuPanel*>();
+  auto* panel = openSelectGame();
   ASSERT_NE(panel, nullptr);
   QStringList spider;
   for (auto* cell : panel->findChildren<GameMenuCell*>())
@@ -84,11 +97,8 @@ TEST_F(MainFormTest, GameItemsCarryTheirIndexAndSubMenus) {
 }
 
 TEST_F(MainFormTest, IdiotStartsTheSecondColumn) {
-  form->show();
-  auto* panel = form->findChild<GameMenuPanel*>();
+  auto* panel = openSelectGame();
   ASSERT_NE(panel, nullptr);
-  panel->adjustSize();
-  panel->layout()->activate();
   GameMenuCell* accordion = nullptr;
   GameMenuCell* idiot = nullptr;
   GameMenuCell* heads = nullptr;
@@ -102,6 +112,39 @@ TEST_F(MainFormTest, IdiotStartsTheSecondColumn) {
   EXPECT_GT(idiot->x(), accordion->x());
   EXPECT_EQ(idiot->y(), accordion->y());
   EXPECT_EQ(heads->x(), accordion->x());  // the last game before the break
+}
+
+// The panel is made when the menu first opens; the menu must open from the
+// keyboard at its full size, show the same panel every time, and play.
+TEST_F(MainFormTest, SelectGameOpensFromTheKeyboardWithEveryGame) {
+  GameMenuPanel* panel = openSelectGame();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->isVisible());
+  // A cell for every game outside a sub-menu and one for every sub-menu.
+  qsizetype cells = 0;
+  for (size_t i = 0; i < gameMenuEntries.size(); ++i)
+    if (!gameMenuEntries[i].subMenu || i == 0 || !gameMenuEntries[i - 1].subMenu ||
+        std::string_view(gameMenuEntries[i].subMenu) != gameMenuEntries[i - 1].subMenu)
+      ++cells;
+  EXPECT_EQ(panel->findChildren<GameMenuCell*>().size(), cells);
+  const QSize opened = selectMenu()->size();
+  EXPECT_GE(opened.width(), panel->sizeHint().width());
+  EXPECT_GE(opened.height(), panel->sizeHint().height());
+
+  QTest::keyClick(selectMenu(), Qt::Key_Escape);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !selectMenu()->isVisible(); }, 2000));
+  EXPECT_EQ(openSelectGame(), panel);
+  EXPECT_EQ(form->findChildren<GameMenuPanel*>().size(), 1);
+  EXPECT_EQ(selectMenu()->size(), opened);
+
+  GameMenuCell* golf = nullptr;
+  for (auto* cell : panel->findChildren<GameMenuCell*>())
+    if (cell->action() && cell->action()->text() == "Golf") golf = cell;
+  ASSERT_NE(golf, nullptr);
+  QTest::mouseClick(golf, Qt::LeftButton, {}, golf->rect().center());
+  EXPECT_FALSE(selectMenu()->isVisible());
+  EXPECT_EQ(cardTable->gameIndex, golf->action()->data().toInt());
+  EXPECT_TRUE(golf->action()->isChecked());
 }
 
 TEST_F(MainFormTest, TableAreaIsWidthByHeightLessFortyOne) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QHostInfo>
+#include <QSysInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -101,7 +101,7 @@ TEST(SingleInstance, TakesOverFromAProgramThatWasKilled) {
   ASSERT_TRUE(gone.waitForFinished());
   QFile lock(killedFolder.path() + "/solvane.lock");
   ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-  lock.write(QByteArray::number(pid) + "\nsolvane\n" + QHostInfo::localHostName().toUtf8() + "\n");
+  lock.write(QByteArray::number(pid) + "\nsolvane\n" + QSysInfo::machineHostName().toUtf8() + "\n");
   lock.close();
   SingleInstance afterKill(killedFolder.path());
   EXPECT_TRUE(afterKill.claim());

@@ -1,6 +1,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 #include "dialog_fixture.h"
 #include "dialogs/about_box.h"
@@ -82,6 +83,51 @@ TEST_F(LoseAndAboutTest, MenuCommandsOpenTheirDialogsModally) {
     EXPECT_EQ(answerer.met[0], c.dialog);
     EXPECT_FALSE(c.dialog->isVisible());
   }
+}
+
+// The program makes the dialogs only when one is first wanted: every command
+// and a lost deal must find its dialog made, and all six come with the first.
+TEST_F(LoseAndAboutTest, DialogsAreMadeWhenTheFirstIsWanted) {
+  selectGame(Golf);
+  using Open = std::function<void()>;
+  struct Case {
+    const char* what;
+    Open open;
+    std::function<QDialog*()> dialog;  // the global, read once it may be made
+  };
+  const Case cases[] = {
+      {"This Game", [this] { form->ThisStatsMItmClick(); }, [] { return static_cast<QDialog*>(OneScrDlg); }},
+      {"All Games", [this] { form->AllStatsMItmClick(); }, [] { return static_cast<QDialog*>(AllScrDlg); }},
+      {"Card Design", [this] { form->DesignMItmClick(); }, [] { return static_cast<QDialog*>(CardBackDlg); }},
+      {"Player's Name", [this] { form->SetNameMItmClick(); }, [] { return static_cast<QDialog*>(WhoAreYouDlg); }},
+      {"About", [this] { form->AboutMItmClick(); }, [] { return static_cast<QDialog*>(AboutBox); }},
+      {"a lost deal", [this] { announceGeneric(form->windowCanvas(), DealLost); },
+       [] { return static_cast<QDialog*>(LoseDlg); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    dialogs.reset();
+    form->makeDialogs = [this] {
+      if (!dialogs) createDialogs();
+    };
+    showLossDialog = &TSolvaneForm::showLossMakingDialogs;
+    ASSERT_EQ(c.dialog(), nullptr);
+    int boxes = 0;
+    app::setMessageHandler([&](const app::MessageRequest&) {
+      ++boxes;
+      return int(app::IdOk);
+    });
+    ModalAnswerer answerer;
+    c.open();
+    app::setMessageHandler(nullptr);
+    ASSERT_EQ(answerer.met.size(), 1u);
+    EXPECT_EQ(answerer.met[0], c.dialog());
+    EXPECT_EQ(boxes, 0);
+    EXPECT_TRUE(AboutBox && WhoAreYouDlg && CardBackDlg && OneScrDlg && AllScrDlg && LoseDlg);
+  }
+  form->makeDialogs = nullptr;
+  dialogs.reset();
+  showLossDialog = &showLossMessageBox;
 }
 
 }  // namespace
