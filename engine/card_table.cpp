@@ -76,6 +76,7 @@ bool CardTable::selectGame(int index) {
   scoreX = g.scoreX;
   scoreY = g.scoreY;
   scoreRect = {scoreX, scoreY, scoreX + devicePixels(100), scoreY + devicePixels(30)};
+  scoreInk = {};
   initialScore = g.initialScore;
   gameName = g.gameName;
   helpKeyword = g.helpKeyword ? g.helpKeyword : "";
@@ -208,6 +209,7 @@ void CardTable::layOut(int width, int height) {
     scoreX = g.scoreX;
     scoreY = g.scoreY;
     scoreRect = {scoreX, scoreY, scoreX + devicePixels(100), scoreY + devicePixels(30)};
+    scoreInk = {};
     renderer->prepare(cardWidth, cardHeight, backDesign);
   }
   // The table picture is drawn anew after every layout, the strips before
@@ -326,11 +328,12 @@ void CardTable::redrawAll() {
 void CardTable::drawScore(Canvas& canvas) {
   canvas.brushColor = TableGreen;
   canvas.fillRect(scoreRect);
+  if (scoreInk.right > scoreRect.right) canvas.fillRect({scoreRect.right, scoreRect.top, scoreInk.right, scoreRect.bottom});
   canvas.fontSize = devicePixels(14);
   canvas.fontColor = 0x000000;
   char text[32];
   std::snprintf(text, sizeof text, "Score: %d", score);
-  canvas.textOut(scoreX + devicePixels(12), scoreY + devicePixels(4), text);
+  scoreInk = canvas.textOut(scoreX + devicePixels(12), scoreY + devicePixels(4), text);
 }
 
 void CardTable::paint(Canvas& canvas) {

@@ -137,6 +137,9 @@ class CardTable {
   int initialScore = 0;
   int scoreX = 0, scoreY = 0;
   TRect scoreRect{};
+  // Where the score's text reached last time: a wide number runs past the
+  // box, and what it left there must go with the next number.
+  TRect scoreInk{};
   Deck* deck = nullptr;
   History* history = nullptr;
   std::int16_t stockPile = -1;

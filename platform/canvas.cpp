@@ -213,8 +213,8 @@ const QFont& Canvas::font() {
   return *font_;
 }
 
-void Canvas::textOut(int x, int y, std::string_view text) {
-  if (muted) return;
+TRect Canvas::textOut(int x, int y, std::string_view text) {
+  if (muted) return {};
   QPainter p(image_);
   p.setFont(font());
   p.setPen(qcolor(fontColor));
@@ -222,7 +222,9 @@ void Canvas::textOut(int x, int y, std::string_view text) {
   QRect box(x, y, 4000, 400);
   QRect used;
   p.drawText(box, Qt::AlignLeft | Qt::AlignTop, s, &used);
-  changed({used.left(), used.top(), used.right() + 1, used.bottom() + 1});
+  const TRect covered{used.left(), used.top(), used.right() + 1, used.bottom() + 1};
+  changed(covered);
+  return covered;
 }
 
 void Canvas::fillPath(const QPainterPath& path, const QTransform& where, TColor colour) {

@@ -51,7 +51,8 @@ class Canvas {
   void draw(int x, int y, const Bitmap& bmp);  // plain copy of the whole bitmap
   void stretchDraw(const TRect& dest, const QImage& picture);
   void stretchDraw(const TRect& dest, const Bitmap& picture);
-  void textOut(int x, int y, std::string_view text);
+  // Gives the rectangle the text covers.
+  TRect textOut(int x, int y, std::string_view text);
   // Fills an outline, placed by `where`, with smooth edges.
   void fillPath(const QPainterPath& path, const QTransform& where, TColor colour);
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "cards/card.h"
 #include "engine/card_table.h"
@@ -152,6 +154,32 @@ TEST_F(CardTableTest, DrawScoreErasesItsBoxAndWritesTheScore) {
   EXPECT_GT(dark, 20);  // the text is there
   EXPECT_EQ(bb.pixel(95, 195), 0xFF0000u);
   EXPECT_EQ(bb.pixel(205, 235), 0xFF0000u);
+}
+
+// A number wider than the box (the box is the layout's, the text the font's)
+// must not leave the old number's last digit under the new one.
+TEST_F(CardTableTest, ANumberRunningPastTheScoreBoxLeavesNothingBehind) {
+  table->scoreX = 100;
+  table->scoreY = 200;
+  table->scoreRect = {100, 200, 150, 230};
+  Canvas& bb = table->backBuffer.canvas();
+  auto drawn = [&](std::initializer_list<int> scores) {
+    bb.brushColor = TableGreen;
+    bb.fillRect({0, 190, 640, 240});
+    table->scoreInk = {};
+    for (int s : scores) {
+      table->score = s;
+      table->drawScore(bb);
+    }
+    std::vector<TColor> row;
+    for (int y = 200; y < 230; ++y)
+      for (int x = 100; x < 300; ++x) row.push_back(bb.pixel(x, y));
+    return row;
+  };
+  const std::vector<TColor> fresh = drawn({52});
+  EXPECT_GT(table->scoreInk.right, table->scoreRect.right);  // the fixture shows the fault
+  EXPECT_EQ(drawn({51, 52}), fresh);
+  EXPECT_EQ(drawn({-1051, 52}), fresh);
 }
 
 TEST_F(CardTableTest, PaintCopiesTheBackBuffer) {
