@@ -226,3 +226,32 @@ TEST_F(PositionMoves, RandomPlayNeverMeetsAnUnlistedMove) {
 }
 
 }  // namespace
+
+namespace {
+
+// A Pyramid pick changes no card: it is listed only with the click that
+// follows it, so no listed position is left holding a pick, and a pair
+// leaves the table in one listed move.
+TEST_F(PositionMoves, APyramidPickIsListedOnlyWithTheClickAfterIt) {
+  deal(PyramidGame, 5);
+  CardPool pool(*table);
+  std::mt19937 random(5);
+  bool pairSeen = false;
+  for (int step = 0; step < 6; ++step) {
+    const std::string here = writeSnapshot(*table);
+    const int cards = cardsOnTable() - pile(31)->count;
+    const std::vector<PositionMove> moves = listMoves(*table, pool);
+    ASSERT_FALSE(moves.empty());
+    for (const PositionMove& m : moves) {
+      m.after.restore(*table, pool);
+      EXPECT_EQ(pyramidSelection, 0) << describe(m.action, *table);
+      if (m.action.thenPile >= 0 && cardsOnTable() - pile(31)->count == cards - 2) pairSeen = true;
+    }
+    std::string error;
+    ASSERT_TRUE(readSnapshot(*table, here, error)) << error;
+    moves[random() % moves.size()].after.restore(*table, pool);
+  }
+  EXPECT_TRUE(pairSeen);
+}
+
+}  // namespace
