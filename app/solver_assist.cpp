@@ -308,6 +308,7 @@ void SolverAssist::HintMItmClick() {
   }
   std::vector<Box> boxes{cardBox(*cardTable, move->pile, move->card)};
   if (move->kind == PlayerAction::Drag) boxes.push_back(cardBox(*cardTable, move->target, -1));
+  if (move->thenPile >= 0) boxes.push_back(cardBox(*cardTable, move->thenPile, move->thenCard));
   outline_->showBoxes(std::move(boxes));
   QTimer::singleShot(HintShowMs, outline_, &QWidget::hide);
 }

@@ -45,7 +45,26 @@ std::vector<PileGroup> groupsOf(int game) {
   return groups;
 }
 
+// By game index, from what each game's click, drop, automatic and end rules
+// read. Left out: piles a redeal gathers back, foundations whose buried
+// order is fixed anyway, and any pile a rule reads deeper (Corners reads its
+// first foundation's bottom card).
+constexpr std::array<PileGroup, GameCount> sinks = [] {
+  std::array<PileGroup, GameCount> s{};
+  s[0] = {7, 7};    // Accordion: the hidden discard pile, counted at the end
+  s[6] = {6, 9};    // Calculation: foundations, built on their top card by any suit
+  s[16] = {1, 1};   // Golf: the waste, built on by rank alone
+  s[18] = {1, 1};   // Idiot: the hidden discard pile
+  s[25] = {31, 31}; // Pyramid: the hidden discard pile
+  s[38] = {6, 9};   // Sir Tommy: foundations, built up by any suit
+  return s;
+}();
+
 }  // namespace
+
+PileGroup sinkPiles(int game) {
+  return game >= 0 && game < GameCount ? sinks[static_cast<size_t>(game)] : PileGroup{};
+}
 
 bool passesDecidePlay(int game) {
   switch (game) {

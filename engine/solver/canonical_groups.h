@@ -16,3 +16,9 @@ const std::vector<PileGroup>& canonicalGroups(int game);
 // elsewhere passes only tally the cards redealt, and positions that differ
 // in the tally alone play alike.
 bool passesDecidePlay(int game);
+
+// The piles no card ever leaves again and whose rules read only their top
+// card and their count (a discard pile, a waste nothing is taken back from):
+// the cards buried in them may lie in any order and the game plays on alike.
+// An empty range where the game has none.
+PileGroup sinkPiles(int game);

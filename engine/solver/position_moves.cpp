@@ -229,7 +229,19 @@ std::string describe(const PlayerAction& a, const CardTable& t) {
       if (!c) return "click the empty " + pileName;
       out = "click ";
       appendCard(out, c);
-      return out + " on " + pileName;
+      out += " on " + pileName;
+      if (a.thenPile >= 0) {
+        const Pile* q = t.pile(a.thenPile);
+        const Card* d = q && a.thenCard >= 0 && a.thenCard < q->count ? q->cards[a.thenCard] : nullptr;
+        if (d) {
+          out += ", then ";
+          appendCard(out, d);
+        } else {
+          out += ", then the empty";
+        }
+        out += " on pile " + std::to_string(a.thenPile);
+      }
+      return out;
     case PlayerAction::TurnOver:
       out = "turn over ";
       appendCard(out, c);
@@ -256,9 +268,19 @@ bool actOnOwnTable(CardTable& t, const PlayerAction& a, OfferStep& step) {
   return accepted;
 }
 
+// A paired click's two halves.
+PlayerAction firstClick(const PlayerAction& a) {
+  PlayerAction first = a;
+  first.thenPile = first.thenCard = -1;
+  return first;
+}
+
+PlayerAction secondClick(const PlayerAction& a) { return {PlayerAction::Click, a.thenPile, a.thenCard, -1}; }
+
 }  // namespace
 
 bool playOnOwnTable(CardTable& t, const PlayerAction& a) {
+  if (a.thenPile >= 0) return playOnOwnTable(t, firstClick(a)) && playOnOwnTable(t, secondClick(a));
   if (!canStart(t, a)) return false;
   OfferStep step;
   const bool accepted = actOnOwnTable(t, a, step);
@@ -267,6 +289,7 @@ bool playOnOwnTable(CardTable& t, const PlayerAction& a) {
 }
 
 bool playOnScreen(CardTable& t, const PlayerAction& a) {
+  if (a.thenPile >= 0) return playOnScreen(t, firstClick(a)) && playOnScreen(t, secondClick(a));
   if (t.animating || !canStart(t, a)) return false;
   const int pickBefore = pyramidSelection;
   OfferStep step;
@@ -314,6 +337,10 @@ class Listing {
   void attempt(const PlayerAction& a) {
     if (!canStart(t_, a)) return;
     const bool accepted = actOnOwnTable(t_, a, step_);
+    if (accepted && a.kind == PlayerAction::Click && picksOnly(a.pile) && !autoMovesOnOwnTable(t_)) {
+      start_.putBack(t_);
+      return pairWith(a);
+    }
     if (!accepted && start_.looksUntouched(t_, a.pile, a.target)) {
       // Refused and the table untouched: the automatic moves do what they
       // do from the start, which only the first such action can add.
@@ -392,6 +419,53 @@ class Listing {
   std::vector<PositionMove> take() { return std::move(out_); }
 
  private:
+  // Whether the click changed the pick and nothing else.
+  bool picksOnly(int pile) {
+    const int pick = pyramidSelection;
+    if (pick == startPick_) return false;
+    // The pick's frame moved with it: both looked past for the comparison.
+    Pile* now = t_.pile(pick);
+    Pile* was = t_.pile(startPick_);
+    const int nowFrame = now ? now->selected : 0, wasFrame = was ? was->selected : 0;
+    if (now) now->selected = 0;
+    if (was) was->selected = startPick_ != 0 ? 1 : 0;
+    pyramidSelection = startPick_;
+    const bool untouched = start_.looksUntouched(t_, pile, pick);
+    pyramidSelection = pick;
+    if (was) was->selected = wasFrame;
+    if (now) now->selected = nowFrame;
+    return untouched;
+  }
+
+  // A click that only picks the first card of a pair is listed together
+  // with each click after it: a pick alone changes no card, and searched as
+  // a position of its own it would double the depth of every line.
+  void pairWith(const PlayerAction& first) {
+    for (int j = 0; j < t_.pileCount; ++j) {
+      const Pile& q = *t_.pile(j);
+      if (!pressable(q)) continue;
+      const auto pile = static_cast<std::int16_t>(j);
+      if (q.count == 0) {
+        pairWith(first, pile, -1);
+        continue;
+      }
+      for (int k = showsOnlyTop(q) ? q.count - 1 : 0; k < q.count; ++k) pairWith(first, pile, static_cast<std::int16_t>(k));
+    }
+  }
+  void pairWith(const PlayerAction& first, std::int16_t pile, std::int16_t card) {
+    actOnOwnTable(t_, first, step_);
+    const PlayerAction then{PlayerAction::Click, pile, card, -1};
+    if (!canStart(t_, then)) return start_.putBack(t_);
+    const bool accepted = actOnOwnTable(t_, then, step_);
+    // A second pick alone is listed with that card's own first click.
+    const bool moved = !picksOnly(pile) && (autoMovesOnOwnTable(t_) || accepted);
+    if (!moved) return start_.putBack(t_);
+    PlayerAction both = first;
+    both.thenPile = pile;
+    both.thenCard = card;
+    keep(both);
+  }
+
   void keep(const PlayerAction& a) {
     // The end check first: some games count their score in it.
     const int outcome = t_.callIsWon();
@@ -424,6 +498,7 @@ class Listing {
   std::vector<std::uint64_t> seen_;
   std::vector<PositionMove> out_;
   bool startAutoMoves_ = false, startAutoTried_ = false;
+  int startPick_ = pyramidSelection;
 };
 
 }  // namespace

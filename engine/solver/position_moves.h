@@ -18,11 +18,17 @@ struct PlayerAction {
   std::int16_t pile = 0;
   std::int16_t card = -1;  // index in the pile; -1 for the empty pile's mark
   std::int16_t target = -1;
+  // A second click right after the first, where the first only picks a card
+  // for a pair (Pyramid): the partner, or anything else the pick allows.
+  // thenPile -1 for none; thenCard as `card`.
+  std::int16_t thenPile = -1;
+  std::int16_t thenCard = -1;
   bool operator==(const PlayerAction&) const = default;
 };
 
 // The action in words, for the command line and the tests: "drag 7H from
-// pile 3 to pile 9", "click KS on pile 0", "click the empty pile 0".
+// pile 3 to pile 9", "click KS on pile 0", "click the empty pile 0", "click
+// 5H on pile 20, then 8S on pile 2".
 std::string describe(const PlayerAction& action, const CardTable& table);
 
 // What an action leads to: the position after it and the automatic moves.

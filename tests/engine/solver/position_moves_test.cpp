@@ -8,6 +8,7 @@
 #include "engine/history.h"
 #include "engine/position_snapshot.h"
 #include "games/game_def.h"
+#include "games/pyramid_selection.h"
 #include "platform/application.h"
 #include "engine/solver/position_moves.h"
 #include "support/hand_table.h"
@@ -26,10 +27,24 @@ class PositionMoves : public PlayedTable {
     dealSeeded(seed);
   }
   std::uint64_t key() const { return SearchState::capture(*table).key(table->gameIndex); }
+  // Whether the table shows `from`'s cards with a card picked.
+  bool picksAlone(const SearchState& from) const {
+    const int pick = pyramidSelection;
+    pyramidSelection = 0;
+    const bool same = SearchState::capture(*table) == from;
+    pyramidSelection = pick;
+    return pick != 0 && same;
+  }
 
   // The action through the table's mouse entry points, as the window hands
   // them on, then the flights played out.
   void playWithMouse(const PlayerAction& a) {
+    if (a.thenPile >= 0) {
+      PlayerAction first = a;
+      first.thenPile = first.thenCard = -1;
+      playWithMouse(first);
+      return playWithMouse({PlayerAction::Click, a.thenPile, a.thenCard, -1});
+    }
     CardTable& t = *table;
     Pile& p = *pile(a.pile);
     const Point at = table_play::pointOn(p, a.card < 0 ? p.count - 1 : a.card, t);
@@ -102,9 +117,40 @@ std::vector<std::pair<PlayerAction, std::uint64_t>> oneByOne(CardTable& t) {
   const SearchState start = SearchState::capture(t);
   std::set<std::uint64_t> seen{start.key(t.gameIndex)};
   std::vector<std::pair<PlayerAction, std::uint64_t>> found;
+  const int startPick = pyramidSelection;
+  // Whether the table shows the start's cards with another card picked.
+  auto picksOnly = [&] {
+    const int pick = pyramidSelection;
+    pyramidSelection = startPick;
+    const bool same = SearchState::capture(t) == start;
+    pyramidSelection = pick;
+    return pick != startPick && same;
+  };
+  auto eachClick = [&](auto&& act) {
+    for (int i = 0; i < t.pileCount; ++i) {
+      const int n = t.pile(i)->count;
+      if (n == 0) act(static_cast<std::int16_t>(i), std::int16_t{-1});
+      for (int k = dynamic_cast<const StackPile*>(t.pile(i)) ? n - 1 : 0; k < n; ++k)
+        act(static_cast<std::int16_t>(i), static_cast<std::int16_t>(k));
+    }
+  };
   auto attempt = [&](const PlayerAction& a) {
     start.restore(t, pool);
     if (!playOnOwnTable(t, a)) return;
+    if (a.kind == PlayerAction::Click && a.thenPile < 0 && picksOnly()) {
+      // A pick alone is no position: each click after it is.
+      eachClick([&](std::int16_t pile, std::int16_t card) {
+        PlayerAction both = a;
+        both.thenPile = pile;
+        both.thenCard = card;
+        start.restore(t, pool);
+        if (!playOnOwnTable(t, both) || picksOnly()) return;
+        t.callIsWon();
+        const std::uint64_t key = SearchState::capture(t).key(t.gameIndex);
+        if (seen.insert(key).second) found.emplace_back(both, key);
+      });
+      return;
+    }
     t.callIsWon();
     const std::uint64_t key = SearchState::capture(t).key(t.gameIndex);
     if (seen.insert(key).second) found.emplace_back(a, key);
@@ -155,19 +201,57 @@ TEST_F(PositionMoves, RandomPlayNeverMeetsAnUnlistedMove) {
     deal(game, 700 + static_cast<unsigned>(game));
     std::mt19937 random(static_cast<unsigned>(game));
     int changes = 0;
+    std::set<std::uint64_t> listed;
+    std::uint64_t before = 0;
+    std::string here;
+    SearchState listedFrom;
     for (int i = 0; i < 120; ++i) {
-      CardPool pool(*table);
-      std::set<std::uint64_t> listed;
-      for (const PositionMove& m : listMoves(*table, pool)) listed.insert(m.after.key(table->gameIndex));
-      const std::uint64_t before = key();
-      const std::string here = writeSnapshot(*table);
+      // A pick alone is listed with the click after it, from the position
+      // before the pick.
+      if (!picksAlone(listedFrom)) {
+        CardPool pool(*table);
+        listed.clear();
+        for (const PositionMove& m : listMoves(*table, pool)) listed.insert(m.after.key(table->gameIndex));
+        before = key();
+        here = writeSnapshot(*table);
+        listedFrom = SearchState::capture(*table);
+      }
       table_play::randomAction(*table, random);
-      if (key() == before) continue;
+      if (key() == before || picksAlone(listedFrom)) continue;
       ++changes;
       ASSERT_TRUE(listed.count(key())) << "from\n" << here << "to\n" << writeSnapshot(*table);
     }
     EXPECT_GT(changes, 0);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A Pyramid pick changes no card: it is listed only with the click that
+// follows it, so no listed position is left holding a pick, and a pair
+// leaves the table in one listed move.
+TEST_F(PositionMoves, APyramidPickIsListedOnlyWithTheClickAfterIt) {
+  deal(PyramidGame, 5);
+  CardPool pool(*table);
+  std::mt19937 random(5);
+  bool pairSeen = false;
+  for (int step = 0; step < 6; ++step) {
+    const std::string here = writeSnapshot(*table);
+    const int cards = cardsOnTable() - pile(31)->count;
+    const std::vector<PositionMove> moves = listMoves(*table, pool);
+    ASSERT_FALSE(moves.empty());
+    for (const PositionMove& m : moves) {
+      m.after.restore(*table, pool);
+      EXPECT_EQ(pyramidSelection, 0) << describe(m.action, *table);
+      if (m.action.thenPile >= 0 && cardsOnTable() - pile(31)->count == cards - 2) pairSeen = true;
+    }
+    std::string error;
+    ASSERT_TRUE(readSnapshot(*table, here, error)) << error;
+    moves[random() % moves.size()].after.restore(*table, pool);
+  }
+  EXPECT_TRUE(pairSeen);
 }
 
 }  // namespace

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "cards/pile.h"
+#include "engine/card_table.h"
+#include "engine/position_snapshot.h"
 #include "games/game_def.h"
+#include "engine/solver/own_table.h"
 #include "engine/solver/search_state.h"
+#include "engine/solver/solver.h"
 #include "support/played_table.h"
 
 namespace {
@@ -49,6 +56,69 @@ TEST_F(SearchStateKey, InterchangeablePilesCompareAsOne) {
   pile(1)->push(d);
   pile(2)->push(c);
   EXPECT_NE(key(), gaps);
+}
+
+// A discard pile nothing leaves and whose rules read only its top card and
+// count plays on alike whatever order its buried cards lie in: one position.
+// Anywhere else (a waste a card comes back from, a foundation whose bottom
+// card sets the rank, a tableau) the order is play and keeps them apart.
+TEST_F(SearchStateKey, BuriedOrderCountsOnlyOutsideDiscardPiles) {
+  const struct {
+    const char* game;
+    int pile;
+    bool merged;
+  } cases[] = {
+      {"Accordion", 7, true},  {"Calculation", 6, true}, {"Golf", 1, true},     {"Idiot", 1, true},
+      {"Pyramid", 31, true},   {"Pyramid", 2, false},    {"Golf", 2, false},    {"Corners", 7, false},
+      {"Klondike", 9, false}, {"Auld Lang Syne", 1, false},  {"Sir Tommy", 6, true},  {"Calculation", 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.game << " pile " << c.pile);
+    select(findGame(c.game));
+    dealSeeded(7);
+    // Three cards more from the stock (or a tableau pile) to bury.
+    const int from = pile(0)->count >= 3 ? 0 : table->tableauFirst;
+    for (int k = 0; k < 3; ++k) pile(c.pile)->push(pile(from)->pop());
+    Pile& p = *pile(c.pile);
+    const std::uint64_t before = key();
+    std::swap(p.cards[p.count - 2], p.cards[p.count - 3]);
+    EXPECT_EQ(key() == before, c.merged);
+    // The top card and the count always tell positions apart.
+    std::swap(p.cards[p.count - 1], p.cards[p.count - 2]);
+    EXPECT_NE(key(), before);
+    pile(from)->push(p.pop());
+    EXPECT_NE(key(), before);
+  }
+}
+
+// Searched with the buried orders merged, a won deal still replays to a win
+// move by move on a table of its own.
+TEST_F(SearchStateKey, SolutionsThroughMergedDiscardsReplayToAWin) {
+  const struct {
+    const char* game;
+    std::uint32_t deal;
+  } cases[] = {{"Golf", 9}, {"Pyramid", 5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.game << " deal " << c.deal);
+    const int game = findGame(c.game);
+    std::string start;
+    {
+      OwnTable own(game);
+      own.table().numberDecks(c.deal);
+      own.table().newDeal();
+      start = writeSnapshot(own.table());
+    }
+    SolveBudget budget;
+    budget.time = std::chrono::seconds(30);
+    const SolveResult result = solvePosition(start, true, budget);
+    ASSERT_EQ(result.verdict, Verdict::Won);
+    OwnTable own(game);
+    std::string error;
+    ASSERT_TRUE(readSnapshot(own.table(), start, error)) << error;
+    own.table().autoMoveOn = true;
+    for (const PlayerAction& a : result.moves) ASSERT_TRUE(playOnOwnTable(own.table(), a)) << describe(a, own.table());
+    EXPECT_EQ(own.table().callIsWon(), 1);
+  }
 }
 
 }  // namespace
