@@ -299,9 +299,13 @@ void TSolvaneForm::FrameTimerTimer() {
     FrameTimer->stop();
     return;
   }
-  // The frame is due now: painted at once, not queued for another turn of
-  // the event loop.
-  view_->repaint(window_.logicalArea(window_.takeDamage()));
+  // A drag's frame is due now: painted at once, not queued for another turn
+  // of the event loop. Other frames may come with a resize or a new layout,
+  // whose own repaint Qt gathers with this one.
+  if (cardTable && cardTable->drag)
+    view_->repaint(window_.logicalArea(window_.takeDamage()));
+  else
+    flushPaint();
   if (FrameTimer->interval() != frameInterval_) FrameTimer->setInterval(frameInterval_);
 }
 
