@@ -182,7 +182,7 @@ bool WindowPicture::copyInto(QImage& target, const QPoint& at, const QRect& area
        format != QImage::Format_ARGB32) ||
       !target.rect().contains(area.translated(at)))
     return false;
-  // Rows are written through bits(): scanLine() on a shared image would copy it.
+  // bits() once: scanLine() would check for a shared image at every row.
   uchar* const bits = target.bits();
   const qsizetype stride = target.bytesPerLine();
   const std::uint32_t green = toArgb(TableGreen);
