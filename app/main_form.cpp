@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegion>
 #include <QScreen>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -261,6 +262,14 @@ void TSolvaneForm::FormPaint(QPainter& painter, const QRect& area) {
   window_.paint(painter, area, cardTable ? &cardTable->backBuffer : nullptr);
 }
 
+bool TSolvaneForm::FormPaintInto(QImage& target, const QPoint& at, const QRegion& area) {
+  const Bitmap* table = cardTable ? &cardTable->backBuffer : nullptr;
+  if (!target.rect().contains(area.boundingRect().translated(at))) return false;
+  for (const QRect& r : area)
+    if (!window_.copyInto(target, at, r, table)) return false;
+  return true;
+}
+
 const Bitmap& TSolvaneForm::front() {
   if (cardTable && cardTable->dragImageBehind()) cardTable->drawDragImage(window_.canvas());
   shown_.setSize(window_.width(), window_.height());
@@ -290,7 +299,13 @@ void TSolvaneForm::FrameTimerTimer() {
     FrameTimer->stop();
     return;
   }
-  flushPaint();
+  // A drag's frame is due now: painted at once, not queued for another turn
+  // of the event loop. Other frames may come with a resize or a new layout,
+  // whose own repaint Qt gathers with this one.
+  if (cardTable && cardTable->drag)
+    view_->repaint(window_.logicalArea(window_.takeDamage()));
+  else
+    flushPaint();
   if (FrameTimer->interval() != frameInterval_) FrameTimer->setInterval(frameInterval_);
 }
 

@@ -14,9 +14,12 @@
 
 class GameKeeper;
 class QAction;
+class QImage;
 class QMenu;
 class QPainter;
+class QPoint;
 class QRect;
+class QRegion;
 class QTimer;
 class TableView;
 
@@ -42,6 +45,9 @@ class TSolvaneForm : public QMainWindow, public Window {
   void FormShow();
   void FormResize();
   void FormPaint(QPainter& painter, const QRect& area);
+  // The same for every rectangle of `area`, written into the window's pixels
+  // `target` (the table's origin at `at`); false if that takes a painter.
+  bool FormPaintInto(QImage& target, const QPoint& at, const QRegion& area);
   void FormDestroy();
   void FormMouseDown(MouseButton button, unsigned shift, int x, int y);
   void FormMouseMove(unsigned shift, int x, int y);

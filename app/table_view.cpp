@@ -1,6 +1,8 @@
 #include "app/table_view.h"
 
+#include <QImage>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "app/device_pixels.h"
@@ -37,6 +39,15 @@ TableView::TableView(TSolvaneForm* form) : QWidget(form), form_(form) {
 }
 
 void TableView::paintEvent(QPaintEvent* e) {
+  // Painting for the screen goes to the window's own pixels; those are
+  // written straight, without a painter to set up at every frame of a drag.
+  QPoint offset;
+  QPaintDevice* target = sharedPainter() ? nullptr : redirected(&offset);
+  if (target && target->devType() == QInternal::Image &&
+      form_->FormPaintInto(*static_cast<QImage*>(target), -offset, e->region())) {
+    form_->tablePainted();
+    return;
+  }
   QPainter painter(this);
   for (const QRect& r : e->region()) form_->FormPaint(painter, r);
   form_->tablePainted();

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QTransform>
 #include <algorithm>
+#include <cstring>
 
 #include "app/device_pixels.h"
 #include "engine/card_table.h"
@@ -113,31 +114,38 @@ void WindowPicture::paint(QPainter& painter, const QRect& area, const Bitmap* ta
   painter.setWorldTransform(logical);
 }
 
-void WindowPicture::paintDevicePixels(QPainter& painter, const TRect& area, const Bitmap* table) const {
+template <typename Show>
+void WindowPicture::forEachPart(const TRect& area, const Bitmap* table, Show&& show) const {
   const TRect bounds{0, 0, overlay_.width(), overlay_.height()};
   const TRect r = intersection(area, bounds);
   // A fractional ratio can leave the window a device pixel wider or taller
   // than the pictures: that edge shows the table's green.
-  if (area.right > bounds.right)
-    painter.fillRect(QRect(bounds.right, area.top, area.right - bounds.right, area.height()), tableGreen());
-  if (area.bottom > bounds.bottom)
-    painter.fillRect(QRect(area.left, bounds.bottom, area.width(), area.bottom - bounds.bottom), tableGreen());
+  const TRect right{std::max(area.left, bounds.right), area.top, area.right, area.bottom};
+  const TRect below{area.left, std::max(area.top, bounds.bottom), std::min(area.right, bounds.right), area.bottom};
+  if (!isEmpty(right)) show(right, nullptr);
+  if (!isEmpty(below)) show(below, nullptr);
   const TRect tableArea = table ? intersection(bounds, {0, 0, table->width(), table->height()}) : TRect{};
-  auto show = [&](const TRect& part, bool fromOverlay) {
-    if (isEmpty(part)) return;
+  auto part = [&](const TRect& p, bool fromOverlay) {
+    if (isEmpty(p)) return;
     if (fromOverlay) {
-      painter.drawImage(QPoint(part.left, part.top), overlay_.image(), QRect(part.left, part.top, part.width(), part.height()));
+      show(p, &overlay_);
       return;
     }
-    const TRect shown = intersection(part, tableArea);
-    if (shown != part) painter.fillRect(QRect(part.left, part.top, part.width(), part.height()), tableGreen());
-    if (!isEmpty(shown))
-      painter.drawImage(QPoint(shown.left, shown.top), table->image(),
-                        QRect(shown.left, shown.top, shown.width(), shown.height()));
+    const TRect shown = intersection(p, tableArea);
+    if (isEmpty(shown)) {
+      show(p, nullptr);
+      return;
+    }
+    // Beyond a table smaller than the window: green.
+    for (const TRect& g : {TRect{p.left, p.top, p.right, shown.top}, TRect{p.left, shown.bottom, p.right, p.bottom},
+                           TRect{p.left, shown.top, shown.left, shown.bottom},
+                           TRect{shown.right, shown.top, p.right, shown.bottom}})
+      if (!isEmpty(g)) show(g, nullptr);
+    show(shown, table);
   };
   if (isEmpty(r)) return;
   if (!anyLive_) {
-    show(r, false);
+    part(r, false);
     return;
   }
   // Row by row of tiles, one copy per run of tiles shown from the same picture.
@@ -147,10 +155,47 @@ void WindowPicture::paintDevicePixels(QPainter& painter, const TRect& area, cons
     bool runLive = live(r.left / TileSize, row);
     for (int column = r.left / TileSize + 1; column <= (r.right - 1) / TileSize; ++column) {
       if (live(column, row) == runLive) continue;
-      show({runStart, top, column * TileSize, bottom}, runLive);
+      part({runStart, top, column * TileSize, bottom}, runLive);
       runStart = column * TileSize;
       runLive = !runLive;
     }
-    show({runStart, top, r.right, bottom}, runLive);
+    part({runStart, top, r.right, bottom}, runLive);
   }
+}
+
+void WindowPicture::paintDevicePixels(QPainter& painter, const TRect& area, const Bitmap* table) const {
+  forEachPart(area, table, [&](const TRect& part, const Bitmap* from) {
+    const QRect r(part.left, part.top, part.width(), part.height());
+    if (from)
+      painter.drawImage(r.topLeft(), from->image(), r);
+    else
+      painter.fillRect(r, tableGreen());
+  });
+}
+
+bool WindowPicture::copyInto(QImage& target, const QPoint& at, const QRect& area, const Bitmap* table) const {
+  // A plain copy shows what the painter would: both hold opaque pixels of one
+  // layout. Anything else (another ratio, format or size) takes the painter.
+  const QImage::Format format = target.format();
+  if (ratio_ != 1.0 || target.devicePixelRatio() != 1.0 ||
+      (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied &&
+       format != QImage::Format_ARGB32) ||
+      !target.rect().contains(area.translated(at)))
+    return false;
+  // bits() once: scanLine() would check for a shared image at every row.
+  uchar* const bits = target.bits();
+  const qsizetype stride = target.bytesPerLine();
+  const std::uint32_t green = toArgb(TableGreen);
+  forEachPart({area.left(), area.top(), area.right() + 1, area.bottom() + 1}, table,
+              [&](const TRect& part, const Bitmap* from) {
+                const auto bytes = static_cast<std::size_t>(part.width()) * 4;
+                for (int y = part.top; y < part.bottom; ++y) {
+                  auto* row = reinterpret_cast<std::uint32_t*>(bits + (y + at.y()) * stride) + part.left + at.x();
+                  if (from)
+                    std::memcpy(row, from->image().constScanLine(y) + static_cast<std::size_t>(part.left) * 4, bytes);
+                  else
+                    std::fill(row, row + part.width(), green);
+                }
+              });
+  return true;
 }

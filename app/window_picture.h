@@ -6,7 +6,9 @@
 #include "platform/bitmap.h"
 #include "platform/rect.h"
 
+class QImage;
 class QPainter;
+class QPoint;
 class QRect;
 
 // What the table window shows: the table picture, except where something was
@@ -50,6 +52,11 @@ class WindowPicture {
   // The same for the device rectangle `r`, with a painter in device pixels.
   void paintDevicePixels(QPainter& painter, const TRect& r, const Bitmap* table) const;
 
+  // The same as `paint` for the logical rectangle `area`, written straight
+  // into `target` (the window's own pixels, the window's origin at `at`).
+  // False, with nothing written, where only a painter can show it the same.
+  bool copyInto(QImage& target, const QPoint& at, const QRect& area, const Bitmap* table) const;
+
   // The area changed since the last call (device pixels), cleared by taking it.
   TRect takeDamage();
   // The logical rectangle of the window that shows the device rectangle `r`.
@@ -64,6 +71,10 @@ class WindowPicture {
   }
   void addDamage(const TRect& r);
   void fillFromTable(const TRect& r, const Bitmap* table);
+  // Calls show(part, picture) for each part of the device rectangle `area`
+  // with the picture it shows (null: the bare green).
+  template <typename Show>
+  void forEachPart(const TRect& area, const Bitmap* table, Show&& show) const;
 
   Bitmap overlay_;
   double ratio_ = 1.0;
