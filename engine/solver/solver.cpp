@@ -177,17 +177,8 @@ class Search {
       nodes_.push_back({SearchState{}, parent, depth == 0 ? PlayerAction{} : linePath_[depth - 1]});
       parent = static_cast<std::int32_t>(nodes_.size() - 1);
       Frame& frame = line_[depth];
-      for (std::size_t i = frame.next; i < frame.children.size(); ++i) {
-        PositionMove& m = frame.children[i];
-        if (m.outcome != 0 && m.outcome != 1) continue;
-        if (!seen_.insert(m.key).second) continue;
-        if (m.outcome == 1) {
-          result.moves = pathTo(parent);
-          result.moves.push_back(m.action);
-          return Verdict::Won;
-        }
-        add({std::move(m.after), parent, m.action});
-      }
+      for (std::size_t i = frame.next; i < frame.children.size(); ++i)
+        if (offer(frame.children[i], parent, result)) return Verdict::Won;
       frameBytes_ -= frame.bytes;
     }
     line_.clear();
@@ -205,18 +196,24 @@ class Search {
       const SearchState state = std::move(nodes_[static_cast<size_t>(from)].state);
       nodeBytes_ -= heapBytes(state);
       state.restore(table_, pool_);
-      for (PositionMove& m : listMoves(table_, pool_)) {
-        if (m.outcome != 0 && m.outcome != 1) continue;
-        if (!seen_.insert(m.key).second) continue;
-        if (m.outcome == 1) {
-          result.moves = pathTo(from);
-          result.moves.push_back(m.action);
-          return Verdict::Won;
-        }
-        add({std::move(m.after), from, m.action});
-      }
+      for (PositionMove& m : listMoves(table_, pool_))
+        if (offer(m, from, result)) return Verdict::Won;
     }
     return Verdict::Lost;
+  }
+
+  // A move from `parent` joins the open positions unless it loses or leads
+  // somewhere seen; gives true when it wins, with the way there in `result`.
+  bool offer(PositionMove& m, std::int32_t parent, SolveResult& result) {
+    if (m.outcome != 0 && m.outcome != 1) return false;
+    if (!seen_.insert(m.key).second) return false;
+    if (m.outcome == 1) {
+      result.moves = pathTo(parent);
+      result.moves.push_back(m.action);
+      return true;
+    }
+    add({std::move(m.after), parent, m.action});
+    return false;
   }
 
   void add(Node node) {
