@@ -8,6 +8,7 @@
 #include "engine/card_table.h"
 #include "engine/position_snapshot.h"
 #include "games/game_def.h"
+#include "engine/solver/dead_ends.h"
 #include "engine/solver/own_table.h"
 #include "engine/solver/search_plan.h"
 
@@ -72,6 +73,7 @@ class Search {
     if (start == 1) return Verdict::Won;
     if (start != 0) return Verdict::Lost;
     const SearchState root = SearchState::capture(table_);
+    if (cannotBeWon(table_.gameIndex, root)) return Verdict::Lost;
     deadline_ = started_ + budget_.time;
     positionLimit_ = budget_.positions;
     switch (order_) {
@@ -147,7 +149,8 @@ class Search {
         result.moves = std::move(path);
         return Verdict::Won;
       }
-      if (child.outcome != 0 || !seen_.insert(child.key).second) continue;
+      if (child.outcome != 0 || cannotBeWon(table_.gameIndex, child.after) || !seen_.insert(child.key).second)
+        continue;
       if (overBudget()) {
         // The child is not tried yet: it goes back among the untried.
         seen_.erase(child.key);
@@ -206,6 +209,7 @@ class Search {
   // somewhere seen; gives true when it wins, with the way there in `result`.
   bool offer(PositionMove& m, std::int32_t parent, SolveResult& result) {
     if (m.outcome != 0 && m.outcome != 1) return false;
+    if (m.outcome == 0 && cannotBeWon(table_.gameIndex, m.after)) return false;
     if (!seen_.insert(m.key).second) return false;
     if (m.outcome == 1) {
       result.moves = pathTo(parent);
