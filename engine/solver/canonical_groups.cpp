@@ -20,6 +20,7 @@ constexpr std::array<unsigned, GameCount> symmetricRanges = [] {
   r[30] = Tableau | Foundations;            // Shamrocks
   r[31] = Tableau;                          // Curds and Whey
   r[33] = Tableau;                          // Mrs. Mop
+  r[38] = r[39] = Tableau | Foundations;    // Sir Tommy, Strategy: piles that only wait
   return r;
 }();
 

@@ -11,6 +11,7 @@ namespace {
 // then the 28 cells and the hidden discard pile.
 constexpr int Waste = 2, LastCell = 30;
 constexpr int NotInWaste = -1;
+constexpr int StrategyGame = 39;
 
 // Every card but a King leaves together with a card of the rank that adds
 // up to 13 with it, so each rank must be matched card for card with its
@@ -47,8 +48,78 @@ bool pyramidCannotBeWon(const SearchState& s) {
   return false;
 }
 
+// Strategy's tableau piles only wait: a card comes onto them from the waste
+// and leaves only for its suit's foundation, built up from the Ace. Cards
+// still in the stock or on the waste are taken as ready at any time, and
+// every card that can go up does at once: each card has one place to go, so
+// putting it there never takes anything from another card. If even this
+// leaves a card behind, no play can clear the table.
+bool strategyPilesStick(int game, const SearchState& s) {
+  const GameDef& def = gameDef(game);
+  std::array<std::uint8_t, 52> ready{};  // by card byte
+  int readyCount = 0;
+  for (const int pile : {static_cast<int>(def.stockPile), static_cast<int>(def.waste.first)})
+    for (int k = 0; k < s.cardCount(pile); ++k) {
+      ready[(s.card(pile, k) & ~SearchState::FaceDownBit) % 52] = 1;
+      ++readyCount;
+    }
+  std::array<int, 4> next{};  // the rank each suit's foundation takes next
+  for (int f = def.foundations.first; f <= def.foundations.last; ++f)
+    if (const int n = s.cardCount(f); n > 0) next[(s.card(f, 0) & ~SearchState::FaceDownBit) % 4] = n;
+  auto fits = [&](int byte) { return next[static_cast<std::size_t>(byte % 4)] == byte / 4; };
+  std::array<int, MaxPiles> left{};
+  int waiting = 0;
+  for (int p = def.tableau.first; p <= def.tableau.last; ++p) waiting += left[static_cast<std::size_t>(p)] = s.cardCount(p);
+  for (bool moved = true; moved && waiting + readyCount > 0;) {
+    moved = false;
+    for (int byte = 0; byte < 52; ++byte)
+      if (ready[static_cast<std::size_t>(byte)] && fits(byte)) {
+        ready[static_cast<std::size_t>(byte)] = 0;
+        --readyCount;
+        ++next[static_cast<std::size_t>(byte % 4)];
+        moved = true;
+      }
+    for (int p = def.tableau.first; p <= def.tableau.last; ++p) {
+      int& n = left[static_cast<std::size_t>(p)];
+      for (int byte; n > 0 && fits(byte = (s.card(p, n - 1) & ~SearchState::FaceDownBit) % 52); --n, --waiting) {
+        ++next[static_cast<std::size_t>(byte % 4)];
+        moved = true;
+      }
+    }
+  }
+  return waiting + readyCount > 0;
+}
+
+// Strategy keeps every card but the Aces on the tableau until the stock is
+// spent, so each card still to come must find a pile to wait on that holds
+// no lower card of its suit (which it would bury for good) — and a pile
+// only ever gains cards until then.
+bool strategyCardHasNoPile(int game, const SearchState& s) {
+  const GameDef& def = gameDef(game);
+  unsigned open[4] = {};  // by suit: a bit for each rank some pile can still take
+  for (int p = def.tableau.first; p <= def.tableau.last; ++p) {
+    int lowest[4] = {13, 13, 13, 13};
+    for (int k = 0; k < s.cardCount(p); ++k) {
+      const int byte = (s.card(p, k) & ~SearchState::FaceDownBit) % 52;
+      if (byte / 4 < lowest[byte % 4]) lowest[byte % 4] = byte / 4;
+    }
+    for (int suit = 0; suit < 4; ++suit) open[suit] |= (1u << lowest[suit]) - 1;
+  }
+  for (const int pile : {static_cast<int>(def.stockPile), static_cast<int>(def.waste.first)})
+    for (int k = 0; k < s.cardCount(pile); ++k) {
+      const int byte = (s.card(pile, k) & ~SearchState::FaceDownBit) % 52;
+      if (byte / 4 > 0 && !(open[byte % 4] >> (byte / 4) & 1u)) return true;
+    }
+  return false;
+}
+
 }  // namespace
 
 bool cannotBeWon(int game, const SearchState& state) {
-  return game == PyramidGame && state.pileCount() > LastCell && pyramidCannotBeWon(state);
+  if (game < 0 || game >= GameCount || state.pileCount() != gameDef(game).pileCount) return false;
+  switch (game) {
+    case PyramidGame: return pyramidCannotBeWon(state);
+    case StrategyGame: return strategyCardHasNoPile(game, state) || strategyPilesStick(game, state);
+    default: return false;
+  }
 }
