@@ -91,25 +91,38 @@ bool strategyPilesStick(int game, const SearchState& s) {
 }
 
 // Strategy keeps every card but the Aces on the tableau until the stock is
-// spent, so each card still to come must find a pile to wait on that holds
-// no lower card of its suit (which it would bury for good) — and a pile
-// only ever gains cards until then.
+// spent, and a card above a lower one of its suit buries it for good, so on
+// every pile each suit must run downwards. Suit by suit, the cards still to
+// come (the waste's, then the stock's from the top) must each find a pile
+// whose lowest card of that suit is higher. Taking the pile whose lowest is
+// the nearest above keeps the most room for the cards after it.
 bool strategyCardHasNoPile(int game, const SearchState& s) {
   const GameDef& def = gameDef(game);
-  unsigned open[4] = {};  // by suit: a bit for each rank some pile can still take
-  for (int p = def.tableau.first; p <= def.tableau.last; ++p) {
-    int lowest[4] = {13, 13, 13, 13};
-    for (int k = 0; k < s.cardCount(p); ++k) {
-      const int byte = (s.card(p, k) & ~SearchState::FaceDownBit) % 52;
-      if (byte / 4 < lowest[byte % 4]) lowest[byte % 4] = byte / 4;
+  const int first = def.tableau.first, piles = def.tableau.last - first + 1;
+  std::array<std::array<int, MaxPiles>, 4> lowest;  // by suit, then pile
+  for (auto& bySuit : lowest) bySuit.fill(13);
+  for (int p = 0; p < piles; ++p)
+    for (int k = 0; k < s.cardCount(first + p); ++k) {
+      const int byte = (s.card(first + p, k) & ~SearchState::FaceDownBit) % 52;
+      int& low = lowest[static_cast<std::size_t>(byte % 4)][static_cast<std::size_t>(p)];
+      if (byte / 4 < low) low = byte / 4;
     }
-    for (int suit = 0; suit < 4; ++suit) open[suit] |= (1u << lowest[suit]) - 1;
-  }
-  for (const int pile : {static_cast<int>(def.stockPile), static_cast<int>(def.waste.first)})
-    for (int k = 0; k < s.cardCount(pile); ++k) {
-      const int byte = (s.card(pile, k) & ~SearchState::FaceDownBit) % 52;
-      if (byte / 4 > 0 && !(open[byte % 4] >> (byte / 4) & 1u)) return true;
-    }
+  auto comes = [&](int byte) {
+    const int rank = byte / 4;
+    if (rank == 0) return true;  // an Ace goes up at once
+    auto& bySuit = lowest[static_cast<std::size_t>(byte % 4)];
+    int best = -1;
+    for (int p = 0; p < piles; ++p)
+      if (bySuit[static_cast<std::size_t>(p)] > rank && (best < 0 || bySuit[static_cast<std::size_t>(p)] < bySuit[static_cast<std::size_t>(best)]))
+        best = p;
+    if (best < 0) return false;
+    bySuit[static_cast<std::size_t>(best)] = rank;
+    return true;
+  };
+  for (int k = s.cardCount(def.waste.first) - 1; k >= 0; --k)
+    if (!comes((s.card(def.waste.first, k) & ~SearchState::FaceDownBit) % 52)) return true;
+  for (int k = s.cardCount(def.stockPile) - 1; k >= 0; --k)
+    if (!comes((s.card(def.stockPile, k) & ~SearchState::FaceDownBit) % 52)) return true;
   return false;
 }
 

@@ -149,7 +149,7 @@ TEST_F(WaitingDeadEnds, CardsThatCanNeverGoUpAreSeen) {
     const char* what;
     int game;
     std::vector<std::pair<int, std::vector<CardSpec>>> tableau;  // by tableau pile
-    std::vector<CardSpec> stock;
+    std::vector<CardSpec> stock;  // bottom first
     bool dead;
   } cases[] = {
       {"a Two under a Three of its suit", strategy, {{0, {{Two, Hearts}, {Three, Hearts}}}}, {}, true},
@@ -166,6 +166,21 @@ TEST_F(WaitingDeadEnds, CardsThatCanNeverGoUpAreSeen) {
         {5, {{Seven, Hearts}}}, {6, {{Eight, Hearts}}},
         {7, {{King, Spades}, {Queen, Spades}, {Jack, Spades}, {Ten, Spades}, {Nine, Spades}}}},
        {{King, Hearts}},
+       false},
+      // The Queen comes first and takes the one pile free of Hearts.
+      {"a Queen then a King to come, one pile free of Hearts", strategy,
+       {{0, {{Jack, Hearts}, {Two, Hearts}}}, {1, {{Ten, Hearts}, {Three, Hearts}}},
+        {2, {{Nine, Hearts}, {Four, Hearts}}}, {3, {{Five, Hearts}}}, {4, {{Six, Hearts}}},
+        {5, {{Seven, Hearts}}}, {6, {{Eight, Hearts}}},
+        {7, {{King, Spades}, {Queen, Spades}, {Jack, Spades}, {Ten, Spades}, {Nine, Spades}}}},
+       {{King, Hearts}, {Queen, Hearts}},
+       true},
+      {"a King then a Queen to come, one pile free of Hearts", strategy,
+       {{0, {{Jack, Hearts}, {Two, Hearts}}}, {1, {{Ten, Hearts}, {Three, Hearts}}},
+        {2, {{Nine, Hearts}, {Four, Hearts}}}, {3, {{Five, Hearts}}}, {4, {{Six, Hearts}}},
+        {5, {{Seven, Hearts}}}, {6, {{Eight, Hearts}}},
+        {7, {{King, Spades}, {Queen, Spades}, {Jack, Spades}, {Ten, Spades}, {Nine, Spades}}}},
+       {{Queen, Hearts}, {King, Hearts}},
        false},
   };
   for (const auto& c : cases) {
