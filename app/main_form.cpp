@@ -54,6 +54,7 @@ TSolvaneForm::TSolvaneForm(const StartRequest& start, QWidget* parent) : QMainWi
   setWindowTitle(QStringLiteral("Solvane"));
   view_ = new TableView(this);
   setCentralWidget(view_);
+  writer_ = std::make_unique<FrameWriter>(*view_);
   window_.onDamage = [this] { requestFrame(); };
   buildMenu();
   addDesktopKeys(*this);
@@ -299,13 +300,18 @@ void TSolvaneForm::FrameTimerTimer() {
     FrameTimer->stop();
     return;
   }
-  // A drag's frame is due now: painted at once, not queued for another turn
-  // of the event loop. Other frames may come with a resize or a new layout,
-  // whose own repaint Qt gathers with this one.
-  if (cardTable && cardTable->drag)
-    view_->repaint(window_.logicalArea(window_.takeDamage()));
-  else
+  ++framesShown_;
+  // A drag's frame is due now: written straight to the screen (or painted at
+  // once where that cannot be done), not queued for another turn of the event
+  // loop. Other frames may come with a resize or a new layout, whose own
+  // repaint Qt gathers with this one.
+  if (cardTable && cardTable->drag) {
+    const QRect area = window_.logicalArea(window_.takeDamage());
+    if (writer_->show(window_, area, &cardTable->backBuffer)) tablePainted();
+    else view_->repaint(area);
+  } else {
     flushPaint();
+  }
   if (FrameTimer->interval() != frameInterval_) FrameTimer->setInterval(frameInterval_);
 }
 
