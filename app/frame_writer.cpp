@@ -22,8 +22,10 @@ bool FrameWriter::show(const WindowPicture& picture, const QRect& area, const Bi
   QBackingStore* store = view_.backingStore();
   QWindow* handle = top->windowHandle();
   // The store holds device pixels; at one device pixel per logical pixel they
-  // are the picture's own, and the store's rectangles are the view's.
-  if (!store || !handle || !handle->isExposed() || !view_.isVisible() || !view_.updatesEnabled() ||
+  // are the picture's own, and the store's rectangles are the view's. A view
+  // with a native window of its own is flushed to that window by Qt alone.
+  if (!store || !handle || view_.windowHandle() || !handle->isExposed() || !view_.isVisible() ||
+      !view_.updatesEnabled() ||
       picture.ratio() != 1.0 || handle->devicePixelRatio() != 1.0 || store->size() != top->size() ||
       !view_.rect().contains(area) || coveredByChild(area))
     return false;
