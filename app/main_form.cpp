@@ -18,6 +18,7 @@
 #include "app/deal_number_prompt.h"
 #include "app/desktop_keys.h"
 #include "app/device_pixels.h"
+#include "app/frame_writer.h"
 #include "app/game_keeper.h"
 #include "app/game_menu.h"
 #include "app/game_menu_panel.h"
@@ -54,7 +55,6 @@ TSolvaneForm::TSolvaneForm(const StartRequest& start, QWidget* parent) : QMainWi
   setWindowTitle(QStringLiteral("Solvane"));
   view_ = new TableView(this);
   setCentralWidget(view_);
-  writer_ = std::make_unique<FrameWriter>(*view_);
   window_.onDamage = [this] { requestFrame(); };
   buildMenu();
   addDesktopKeys(*this);
@@ -307,7 +307,7 @@ void TSolvaneForm::FrameTimerTimer() {
   // repaint Qt gathers with this one.
   if (cardTable && cardTable->drag) {
     const QRect area = window_.logicalArea(window_.takeDamage());
-    if (writer_->show(window_, area, &cardTable->backBuffer)) tablePainted();
+    if (writeFrame(*view_, window_, area, &cardTable->backBuffer)) tablePainted();
     else view_->repaint(area);
   } else {
     flushPaint();

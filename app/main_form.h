@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/frame_writer.h"
 #include "app/shift_state.h"
 #include "app/window_picture.h"
 #include "platform/bitmap.h"
@@ -146,7 +145,6 @@ class TSolvaneForm : public QMainWindow, public Window {
   int frameInterval_ = 16;
   QElapsedTimer sinceTick_;  // since the flight timer last moved the flights on
   WindowPicture window_;
-  std::unique_ptr<FrameWriter> writer_;  // a drag's frames, shown without a repaint
   Bitmap shown_;
   int framesShown_ = 0;
   bool firstShow_ = true;
