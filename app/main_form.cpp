@@ -18,6 +18,7 @@
 #include "app/deal_number_prompt.h"
 #include "app/desktop_keys.h"
 #include "app/device_pixels.h"
+#include "app/frame_writer.h"
 #include "app/game_keeper.h"
 #include "app/game_menu.h"
 #include "app/game_menu_panel.h"
@@ -299,13 +300,18 @@ void TSolvaneForm::FrameTimerTimer() {
     FrameTimer->stop();
     return;
   }
-  // A drag's frame is due now: painted at once, not queued for another turn
-  // of the event loop. Other frames may come with a resize or a new layout,
-  // whose own repaint Qt gathers with this one.
-  if (cardTable && cardTable->drag)
-    view_->repaint(window_.logicalArea(window_.takeDamage()));
-  else
+  ++framesShown_;
+  // A drag's frame is due now: written straight to the screen (or painted at
+  // once where that cannot be done), not queued for another turn of the event
+  // loop. Other frames may come with a resize or a new layout, whose own
+  // repaint Qt gathers with this one.
+  if (cardTable && cardTable->drag) {
+    const QRect area = window_.logicalArea(window_.takeDamage());
+    if (writeFrame(*view_, window_, area, &cardTable->backBuffer)) tablePainted();
+    else view_->repaint(area);
+  } else {
     flushPaint();
+  }
   if (FrameTimer->interval() != frameInterval_) FrameTimer->setInterval(frameInterval_);
 }
 

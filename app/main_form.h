@@ -87,6 +87,9 @@ class TSolvaneForm : public QMainWindow, public Window {
   const Bitmap& front();
   // Asks for the pending repaint at once instead of at the next frame.
   void flushPaint();
+  // How many frames the window has been given: at most one a display frame
+  // however many drawings came in between.
+  int framesShown() const { return framesShown_; }
   // The table view moved to a screen of another pixel ratio: the table is laid
   // out again for its new size in device pixels.
   void pixelRatioChanged() { FormResize(); }
@@ -143,6 +146,7 @@ class TSolvaneForm : public QMainWindow, public Window {
   QElapsedTimer sinceTick_;  // since the flight timer last moved the flights on
   WindowPicture window_;
   Bitmap shown_;
+  int framesShown_ = 0;
   bool firstShow_ = true;
   bool creating_ = false;     // FormCreate lays the table out itself
   bool painted_ = false;      // the table has been on screen

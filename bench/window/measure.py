@@ -9,7 +9,7 @@ while idle, CPU and allocations per mouse move of a drag at the small size,
 CPU per step of a live resize to the large size, then the drag again at the
 large size.
 
-  bench/window/measure.py --build build/release \
+  bench/window/measure.py --probe build/release/bench/window/libwindow_probe.so \
       --program bare=build/release/bench/window/bare_window \
       --program solvane=build/release/solvane [--program before=/path/solvane]
 

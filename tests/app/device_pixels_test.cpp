@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
-#include <QBackingStore>
 #include <QScreen>
 #include <QTest>
 #include <memory>
@@ -22,6 +21,7 @@
 #include "persist/settings_file.h"
 #include "platform/application.h"
 #include "support/settings_files.h"
+#include "support/window_pixels.h"
 
 namespace {
 
@@ -101,18 +101,7 @@ class DevicePixelsWindow : public ::testing::Test {
     }
   }
 
-  // What the window's backing store holds of the table view, in device
-  // pixels: every partial repaint so far, not a fresh paint of the view.
-  QImage shownOnScreen() const {
-    QPaintDevice* store = form->backingStore()->paintDevice();
-    if (store->devType() != QInternal::Image) return {};
-    QImage shown = static_cast<QImage*>(store)->convertToFormat(QImage::Format_RGB32);
-    shown.setDevicePixelRatio(1);
-    const QPoint at = form->tableView()->mapTo(form.get(), QPoint(0, 0));
-    const QRect view(device_pixels::toDevice(at.x(), ratio()), device_pixels::toDevice(at.y(), ratio()),
-                     device_pixels::toDevice(640, ratio()), device_pixels::toDevice(480, ratio()));
-    return shown.rect().contains(view) ? shown.copy(view) : QImage();
-  }
+  QImage shownOnScreen() const { return tableOnScreen(*form); }
 
   std::unique_ptr<TSolvaneForm> form;
 };
@@ -143,6 +132,22 @@ TEST_F(DevicePixelsWindow, TheWindowShowsTheTablePixelForPixel) {
   ASSERT_FALSE(shown.isNull());
   EXPECT_TRUE(shown == form->front().image().convertToFormat(QImage::Format_RGB32));
   QTest::mouseRelease(form->tableView(), Qt::LeftButton, Qt::NoModifier, QPoint(401, 377));
+}
+
+TEST_F(DevicePixelsWindow, ADragsOwnFramesShowTheTablePixelForPixel) {
+  // The frames the drag shows by itself, as the pointer moves, with no
+  // repaint asked for.
+  QTest::mousePress(form->tableView(), Qt::LeftButton, Qt::NoModifier, QPoint(77, 160));
+  ASSERT_TRUE(cardTable->drag);
+  for (const QPoint p : {QPoint(90, 170), QPoint(200, 250), QPoint(333, 301), QPoint(401, 377)}) {
+    SCOPED_TRACE(testing::Message() << "at " << p.x() << ", " << p.y() << ", ratio " << ratio());
+    QTest::mouseMove(form->tableView(), p);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return shownOnScreen() == form->front().image().convertToFormat(QImage::Format_RGB32); }, 1000));
+  }
+  QTest::mouseRelease(form->tableView(), Qt::LeftButton, Qt::NoModifier, QPoint(401, 377));
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return shownOnScreen() == cardTable->backBuffer.image().convertToFormat(QImage::Format_RGB32); }, 1000));
 }
 
 TEST_F(DevicePixelsWindow, TheSettingsKeepTheWindowsSizeAsTheDesktopCountsIt) {

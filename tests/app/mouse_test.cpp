@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
+#include <QPalette>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -15,6 +16,7 @@
 #include "engine/drop_highlight.h"
 #include "engine/history.h"
 #include "platform/application.h"
+#include "support/window_pixels.h"
 #include "../engine/table_rules.h"
 
 namespace {
@@ -339,7 +341,7 @@ struct PaintCounter : QObject {
   }
 };
 
-TEST_F(MouseTest, WindowPaintsTheDragOncePerFrameFromTheTableAndTheDragImage) {
+TEST_F(MouseTest, WindowShowsTheDragOncePerFrameFromTheTableAndTheDragImage) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
   int x = 0, y = 0;
   visiblePoint(column, 1, x, y);
@@ -348,6 +350,7 @@ TEST_F(MouseTest, WindowPaintsTheDragOncePerFrameFromTheTableAndTheDragImage) {
   QTest::qWait(50);
   PaintCounter counter;
   view()->installEventFilter(&counter);
+  const int framesBefore = form->framesShown();
   QElapsedTimer clock;
   clock.start();
   constexpr int moves = 30;
@@ -358,15 +361,48 @@ TEST_F(MouseTest, WindowPaintsTheDragOncePerFrameFromTheTableAndTheDragImage) {
   const qint64 spent = clock.elapsed();
   QTest::qWait(60);
   view()->removeEventFilter(&counter);
-  // One repaint per display frame at most (60 Hz or faster), not one per move.
-  EXPECT_GE(counter.paints, 1);
-  EXPECT_LE(counter.paints, 2 + static_cast<int>(spent / 4)) << "over " << spent << " ms";
-  EXPECT_LT(counter.paints, moves);
-  // What the window really paints is the table with the drag image on it.
+  // One frame per display frame at most (60 Hz or faster), not one per move.
+  const int frames = form->framesShown() - framesBefore;
+  EXPECT_GE(frames, 1);
+  EXPECT_LE(frames, 2 + static_cast<int>(spent / 4)) << "over " << spent << " ms";
+  EXPECT_LT(frames, moves);
+  // At one device pixel per logical pixel the frames go to the screen
+  // without a repaint of the table.
+  if (view()->devicePixelRatioF() == 1.0) {
+    EXPECT_EQ(counter.paints, 0);
+  }
+  // What the screen shows, and what the window paints, is the table with the
+  // drag image on it.
+  EXPECT_EQ(tableOnScreen(*form), tableWithDragImage());
   EXPECT_EQ(view()->grab().toImage().convertToFormat(QImage::Format_RGB32), tableWithDragImage());
   QTest::mouseRelease(view(), Qt::LeftButton, {}, QPoint(x + 3 * moves, y + 2 * moves));
   QTest::qWait(60);
+  EXPECT_EQ(tableOnScreen(*form), cardTable->backBuffer.image());
   EXPECT_EQ(view()->grab().toImage().convertToFormat(QImage::Format_RGB32), cardTable->backBuffer.image());
+}
+
+TEST_F(MouseTest, AWidgetOverTheTableStaysOnTopWhileTheDragPassesUnderIt) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  int x = 0, y = 0;
+  visiblePoint(column, 1, x, y);
+  QWidget cover(view());
+  QPalette red;
+  red.setColor(QPalette::Window, Qt::red);
+  cover.setPalette(red);
+  cover.setAutoFillBackground(true);
+  cover.setGeometry(x + 10, y + 10, 30, 30);
+  cover.show();
+  QTest::mousePress(view(), Qt::LeftButton, {}, QPoint(x, y));
+  ASSERT_NE(cardTable->drag, nullptr);
+  // The drag image stays under the widget all the way.
+  for (int i = 1; i <= 5; ++i) {
+    QTest::mouseMove(view(), QPoint(x + 5 * i, y + 5 * i));
+    QTest::qWait(20);
+  }
+  QImage expected = tableWithDragImage();
+  QPainter(&expected).fillRect(cover.geometry(), Qt::red);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return tableOnScreen(*form) == expected; }, 1000));
+  QTest::mouseRelease(view(), Qt::LeftButton, {}, QPoint(x + 25, y + 25));
 }
 
 }  // namespace
