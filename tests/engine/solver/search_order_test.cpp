@@ -88,3 +88,42 @@ TEST(SearchOrder, TheLineHandsItsWorkOnToBestFirst) {
     }
   }
 }
+
+// Short of memory, a search lets positions go to go on with the time it
+// has: it may still find a win, which replays, but having let positions go
+// it can no longer prove a loss. So a deal won with room enough is never
+// called lost with too little, and a lost one is left unknown.
+TEST(SearchOrder, ShortOfMemoryASearchNeverProvesALoss) {
+  const struct {
+    const char* game;
+    std::uint32_t deal;
+    SearchOrder order;
+    std::size_t bytes;
+  } cases[] = {
+      {"Gaps", 2, SearchOrder::BestFirst, 1 << 14},
+      {"Pyramid", 2, SearchOrder::LineThenBest, 1 << 15},
+      {"Beleaguered Castle", 5, SearchOrder::BestFirst, 1 << 16},
+      {"Beleaguered Castle", 5, SearchOrder::DepthFirst, 1 << 15},
+      {"Beleaguered Castle", 5, SearchOrder::LineThenBest, 1 << 16},
+      {"Beleaguered Castle", 5, SearchOrder::LineThenFresh, 1 << 15},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.game << " deal " << c.deal << " order " << static_cast<int>(c.order));
+    const std::string position = dealt(c.game, c.deal);
+    SolveBudget roomy;
+    roomy.time = 60s;
+    const SolveResult full = solvePositionInOrder(position, true, roomy, c.order);
+    ASSERT_NE(full.verdict, Verdict::Unknown);
+    SolveBudget tight = roomy;
+    tight.memoryBytes = c.bytes;
+    tight.positions = 2 * full.positions + 1000;
+    const SolveResult result = solvePositionInOrder(position, true, tight, c.order);
+    EXPECT_NE(result.verdict, Verdict::Lost);
+    if (full.verdict == Verdict::Lost) {
+      EXPECT_EQ(result.verdict, Verdict::Unknown);
+    }
+    if (result.verdict == Verdict::Won) {
+      EXPECT_TRUE(replaysToAWin(position, result.moves));
+    }
+  }
+}
