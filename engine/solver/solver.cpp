@@ -48,8 +48,14 @@ struct Frame {
   std::vector<std::uint8_t> state;
   std::vector<Child> children;
   std::uint64_t key = 0;
+  std::uint64_t mark = 0;  // which listing its moves came from
   std::size_t next = 0, bytes = 0;
 };
+
+// What a listing was made from: a tried position by its place, a line's
+// position by its frame's number with this bit set.
+constexpr std::uint64_t LineMark = std::uint64_t{1} << 63;
+constexpr std::uint64_t NoMark = ~std::uint64_t{0};
 
 class Search {
  public:
@@ -129,6 +135,25 @@ class Search {
     state_.restore(table_, pool_);
   }
 
+  // The table's moves, kept as the moves of the position `mark` stands for.
+  const std::vector<PositionMove>& list(std::uint64_t mark) {
+    listed_ = listMoves(table_, pool_);
+    listedFrom_ = mark;
+    return listed_;
+  }
+
+  // reach where `mark` was listed last: the position is at hand.
+  bool reachListed(std::uint64_t mark, std::uint64_t key) {
+    if (mark != listedFrom_) return false;
+    for (const PositionMove& m : listed_) {
+      if (m.key != key) continue;
+      state_ = m.after;
+      state_.restore(table_, pool_);
+      return true;
+    }
+    return false;
+  }
+
   // Adds a key to the positions met, in what room the budget leaves it.
   KeySet::Insert see(std::uint64_t key, std::size_t keep = 0) {
     const std::size_t others = usedBytes() - seen_.bytes() + keep;
@@ -142,9 +167,10 @@ class Search {
   bool pushFrame(const SearchState& state, std::uint64_t key, PlayerAction& win) {
     Frame f;
     f.key = key;
+    f.mark = LineMark | ++frames_;
     f.state.resize(state.packedSize());
     state.pack(f.state.data());
-    for (PositionMove& m : listMoves(table_, pool_)) {
+    for (const PositionMove& m : list(f.mark)) {
       if (m.outcome == 1) {
         win = m.action;
         return true;
@@ -212,8 +238,10 @@ class Search {
       }
       ++top.next;
       ++positions_;
-      parent_.unpack(top.state.data());
-      reach(parent_, child.action, child.key);
+      if (!reachListed(top.mark, child.key)) {
+        parent_.unpack(top.state.data());
+        reach(parent_, child.action, child.key);
+      }
       path.push_back(child.action);
       if (pushFrame(state_, child.key, win)) return won();
     }
@@ -263,8 +291,10 @@ class Search {
       const Open o = open_.back();
       open_.pop_back();
       ++positions_;
-      arena_.read(tried_[static_cast<std::size_t>(o.parent)].state, parent_);
-      reach(parent_, o.action, o.key);
+      if (!reachListed(static_cast<std::uint64_t>(o.parent), o.key)) {
+        arena_.read(tried_[static_cast<std::size_t>(o.parent)].state, parent_);
+        reach(parent_, o.action, o.key);
+      }
       tried_.push_back({StateArena::None, o.parent, o.action});
       if (expand(state_, static_cast<std::int32_t>(tried_.size() - 1), result)) return Verdict::Won;
     }
@@ -277,7 +307,7 @@ class Search {
   bool expand(const SearchState& state, std::int32_t node, SolveResult& result) {
     const std::uint64_t at = arena_.add(state);
     bool any = false;
-    for (PositionMove& m : listMoves(table_, pool_)) {
+    for (const PositionMove& m : list(static_cast<std::uint64_t>(node))) {
       if (m.outcome != 0 && m.outcome != 1) continue;
       // A key the set has no room for is tried all the same: only a
       // position tried before may be passed over.
@@ -341,6 +371,7 @@ class Search {
     tried_.shrink_to_fit();
     for (Open& o : open_) o.parent = place[static_cast<std::size_t>(o.parent)];
     std::make_heap(open_.begin(), open_.end());
+    listedFrom_ = NoMark;  // the tried positions have new places
     return true;
   }
 
@@ -386,6 +417,8 @@ class Search {
   bool crowded_ = false;  // keys met no longer all kept: no loss can be proven
   KeySet lineKeys_;  // the line's own positions, while crowded
   SearchState parent_, state_;
+  std::vector<PositionMove> listed_;
+  std::uint64_t listedFrom_ = NoMark, frames_ = 0;
   std::int64_t positions_ = 0, positionLimit_ = 0;
   bool cancelled_ = false;
 };

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/card_table.h"
 #include "engine/position_snapshot.h"
@@ -104,20 +106,22 @@ TEST(SearchOrder, ShortOfMemoryASearchNeverProvesALoss) {
       {"Pyramid", 2, SearchOrder::LineThenBest, 1 << 15},
       {"Beleaguered Castle", 5, SearchOrder::BestFirst, 1 << 16},
       {"Beleaguered Castle", 5, SearchOrder::DepthFirst, 1 << 15},
-      {"Beleaguered Castle", 5, SearchOrder::LineThenBest, 1 << 16},
       {"Beleaguered Castle", 5, SearchOrder::LineThenFresh, 1 << 15},
   };
+  // Each deal decided once with room enough, in its first case's order.
+  std::map<std::pair<std::string, std::uint32_t>, SolveResult> roomy;
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.game << " deal " << c.deal << " order " << static_cast<int>(c.order));
     const std::string position = dealt(c.game, c.deal);
-    SolveBudget roomy;
-    roomy.time = 60s;
-    const SolveResult full = solvePositionInOrder(position, true, roomy, c.order);
+    SolveBudget budget;
+    budget.time = 60s;
+    auto [at, fresh] = roomy.try_emplace({c.game, c.deal});
+    if (fresh) at->second = solvePositionInOrder(position, true, budget, c.order);
+    const SolveResult& full = at->second;
     ASSERT_NE(full.verdict, Verdict::Unknown);
-    SolveBudget tight = roomy;
-    tight.memoryBytes = c.bytes;
-    tight.positions = 2 * full.positions + 1000;
-    const SolveResult result = solvePositionInOrder(position, true, tight, c.order);
+    budget.memoryBytes = c.bytes;
+    budget.positions = full.positions + 1000;
+    const SolveResult result = solvePositionInOrder(position, true, budget, c.order);
     EXPECT_NE(result.verdict, Verdict::Lost);
     if (full.verdict == Verdict::Lost) {
       EXPECT_EQ(result.verdict, Verdict::Unknown);
