@@ -69,6 +69,7 @@ class Search {
     result.seconds = std::chrono::duration<double>(Clock::now() - started).count();
     result.positions = positions_;
     result.cancelled = cancelled_;
+    result.memoryBytes = std::max(peakBytes_, usedBytes());
     return result;
   }
 
@@ -389,7 +390,11 @@ class Search {
            open_.capacity() * sizeof(Open) + line_.capacity() * sizeof(Frame) + frameBytes_;
   }
 
-  bool overMemory() const { return usedBytes() > budget_.memoryBytes; }
+  bool overMemory() {
+    const std::size_t used = usedBytes();
+    peakBytes_ = std::max(peakBytes_, used);
+    return used > budget_.memoryBytes;
+  }
   bool outOfTime() const { return positions_ >= positionLimit_ || Clock::now() >= deadline_; }
 
   bool overBudget() {
@@ -420,6 +425,7 @@ class Search {
   std::vector<PositionMove> listed_;
   std::uint64_t listedFrom_ = NoMark, frames_ = 0;
   std::int64_t positions_ = 0, positionLimit_ = 0;
+  std::size_t peakBytes_ = 0;
   bool cancelled_ = false;
 };
 
