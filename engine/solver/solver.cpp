@@ -1,6 +1,7 @@
 #include "engine/solver/solver.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "cards/pile.h"
 #include "engine/card_table.h"
@@ -17,6 +18,15 @@ using Clock = std::chrono::steady_clock;
 
 // What the heap holds for each block over its contents.
 constexpr std::size_t BlockBytes = 32;
+
+// What a deque holds: its blocks (of 512 bytes, as the library makes them)
+// and its map of them.
+template <typename T>
+std::size_t dequeBytes(const std::deque<T>& d) {
+  constexpr std::size_t perBlock = sizeof(T) < 512 ? 512 / sizeof(T) : 1;
+  const std::size_t blocks = d.size() / perBlock + 1;
+  return blocks * (perBlock * sizeof(T) + BlockBytes + 2 * sizeof(void*));
+}
 
 // A position tried: the way to it, and its state while moves from it wait
 // among the open positions (StateArena::None once none may).
@@ -386,8 +396,8 @@ class Search {
 
   // Everything the search holds, at its real size.
   std::size_t usedBytes() const {
-    return seen_.bytes() + lineKeys_.bytes() + arena_.bytes() + tried_.capacity() * sizeof(Tried) +
-           open_.capacity() * sizeof(Open) + line_.capacity() * sizeof(Frame) + frameBytes_;
+    return seen_.bytes() + lineKeys_.bytes() + arena_.bytes() + dequeBytes(tried_) +
+           dequeBytes(open_) + line_.capacity() * sizeof(Frame) + frameBytes_;
   }
 
   bool overMemory() {
@@ -411,8 +421,9 @@ class Search {
   KeySet seen_;
   // Best first.
   StateArena arena_;
-  std::vector<Tried> tried_;
-  std::vector<Open> open_;
+  // Block by block, so that growing never holds the old and the new at once.
+  std::deque<Tried> tried_;
+  std::deque<Open> open_;
   std::int64_t sequence_ = 0;
   bool dropped_ = false;  // open positions were let go: no loss can be proven
   // Depth first.
