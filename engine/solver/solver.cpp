@@ -86,7 +86,8 @@ class Search {
  private:
   // The search in the order the game is searched best in, every position
   // met kept (but for the fresh second look of LineThenFresh): when it runs
-  // out of positions to try, the deal cannot be won.
+  // out of positions to try, the deal cannot be won. Short of memory it lets
+  // positions go to go on, and then proves no loss.
   Verdict search(SolveResult& result) {
     const int start = table_.callIsWon();
     if (start == 1) return Verdict::Won;
@@ -200,7 +201,10 @@ class Search {
   void popFrame() {
     frameBytes_ -= line_.back().bytes;
     line_.pop_back();
-    if (crowded_) rebuildLineKeys();
+    // A key left by a spent frame is of a position tried already, so
+    // passing over it again loses nothing: the keys are gathered afresh
+    // only once most are such.
+    if (crowded_ && lineKeys_.size() > 2 * line_.size() + 1024) rebuildLineKeys();
   }
 
   void rebuildLineKeys() {
