@@ -26,13 +26,22 @@ void solverPositions(benchmark::State& state, const char* game) {
   SolveBudget budget;
   budget.time = std::chrono::milliseconds(250);
   std::int64_t positions = 0;
+  double bytes = 0;
   for (auto _ : state)
-    for (const std::string& deal : deals) positions += solvePosition(deal, true, budget).positions;
+    for (const std::string& deal : deals) {
+      const SolveResult result = solvePosition(deal, true, budget);
+      positions += result.positions;
+      bytes += static_cast<double>(result.memoryBytes);
+    }
   state.counters["positions"] = benchmark::Counter(static_cast<double>(positions), benchmark::Counter::kIsRate);
+  // What the search holds for each position tried: how far the memory budget goes.
+  state.counters["bytes/position"] = bytes / static_cast<double>(positions > 0 ? positions : 1);
 }
 
 BENCHMARK_CAPTURE(solverPositions, Klondike, "Klondike")->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_CAPTURE(solverPositions, Spider, "Spider")->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(solverPositions, Club, "Club")->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(solverPositions, WillOWisp, "Will-o-Wisp")->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_CAPTURE(solverPositions, SeahavenTowers, "Seahaven Towers (wide)")->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_CAPTURE(solverPositions, Golf, "Golf")->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_CAPTURE(solverPositions, FortyThieves, "Forty Thieves")->Unit(benchmark::kMillisecond)->Iterations(2);

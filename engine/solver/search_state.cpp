@@ -119,6 +119,109 @@ void SearchState::restore(CardTable& t, CardPool& pool) const {
   t.endAnnounced = ended_;
 }
 
+namespace {
+
+// The table's counters at the front of a packed state.
+constexpr std::size_t PackedFront = 1 + 4 * sizeof(std::int32_t) + 1;
+
+std::size_t varintSize(std::uint32_t v) {
+  std::size_t n = 1;
+  for (; v >= 0x80; v >>= 7) ++n;
+  return n;
+}
+
+std::uint8_t* putVarint(std::uint8_t* out, std::uint32_t v) {
+  for (; v >= 0x80; v >>= 7) *out++ = static_cast<std::uint8_t>(v | 0x80);
+  *out++ = static_cast<std::uint8_t>(v);
+  return out;
+}
+
+const std::uint8_t* getVarint(const std::uint8_t* in, std::uint32_t& v) {
+  v = 0;
+  for (int shift = 0;; shift += 7) {
+    const std::uint8_t b = *in++;
+    v |= static_cast<std::uint32_t>(b & 0x7F) << shift;
+    if (!(b & 0x80)) return in;
+  }
+}
+
+template <typename T>
+std::uint8_t* putWord(std::uint8_t* out, T v) {
+  std::memcpy(out, &v, sizeof v);
+  return out + sizeof v;
+}
+
+template <typename T>
+const std::uint8_t* getWord(const std::uint8_t* in, T& v) {
+  std::memcpy(&v, in, sizeof v);
+  return in + sizeof v;
+}
+
+}  // namespace
+
+// Packed: the pile count, the counters, then each pile's length, capacity,
+// passes (most are 0: one byte) and cards.
+std::size_t SearchState::packedSize() const {
+  std::size_t n = PackedFront;
+  for (int i = 0; i < pileCount_; ++i) {
+    const PileHead h = head(i);
+    n += 2 + varintSize(static_cast<std::uint32_t>(h.passes)) + h.length;
+  }
+  return n;
+}
+
+void SearchState::pack(std::uint8_t* out) const {
+  *out++ = static_cast<std::uint8_t>(pileCount_);
+  out = putWord(out, score_);
+  out = putWord(out, turnCount_);
+  out = putWord(out, pick_);
+  out = putWord(out, random_);
+  *out++ = ended_ ? 1 : 0;
+  for (int i = 0; i < pileCount_; ++i) {
+    const PileHead h = head(i);
+    *out++ = h.length;
+    *out++ = h.capacity;
+    out = putVarint(out, static_cast<std::uint32_t>(h.passes));
+    std::memcpy(out, bytes_.data() + h.start, h.length);
+    out += h.length;
+  }
+}
+
+std::size_t SearchState::unpack(const std::uint8_t* in) {
+  const std::uint8_t* const begin = in;
+  pileCount_ = *in++;
+  in = getWord(in, score_);
+  in = getWord(in, turnCount_);
+  in = getWord(in, pick_);
+  in = getWord(in, random_);
+  ended_ = *in++ != 0;
+  // The lengths first, to size the one buffer.
+  std::size_t total = static_cast<std::size_t>(pileCount_) * sizeof(PileHead);
+  const std::uint8_t* walk = in;
+  for (int i = 0; i < pileCount_; ++i) {
+    std::uint32_t passes;
+    const std::uint8_t length = walk[0];
+    walk = getVarint(walk + 2, passes) + length;
+    total += length;
+  }
+  bytes_.resize(total);
+  std::size_t at = static_cast<std::size_t>(pileCount_) * sizeof(PileHead);
+  for (int i = 0; i < pileCount_; ++i) {
+    PileHead h;
+    h.length = in[0];
+    h.capacity = in[1];
+    std::uint32_t passes;
+    in = getVarint(in + 2, passes);
+    h.passes = static_cast<std::int32_t>(passes);
+    h.start = static_cast<std::uint16_t>(at);
+    std::memcpy(bytes_.data() + at, in, h.length);
+    in += h.length;
+    at += h.length;
+    std::memcpy(bytes_.data() + static_cast<std::size_t>(i) * sizeof(PileHead), &h, sizeof h);
+  }
+  return static_cast<std::size_t>(in - begin);
+}
+
 std::uint64_t SearchState::pileWord(int game, int pile) const {
   const PileHead h = head(pile);
   const std::uint32_t passes = passesDecidePlay(game) ? static_cast<std::uint32_t>(h.passes) & 0xFFFF : 0;

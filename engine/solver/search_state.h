@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -27,6 +28,13 @@ class SearchState {
   // Lays the position back onto a table of the same game; `pool` hands out
   // the table's own cards.
   void restore(CardTable& table, class CardPool& pool) const;
+
+  // The state in as few bytes as it takes, to keep many of them: pack
+  // writes packedSize() bytes; unpack reads them back into this state,
+  // reusing its room, and gives how many it read.
+  std::size_t packedSize() const;
+  void pack(std::uint8_t* out) const;
+  std::size_t unpack(const std::uint8_t* in);
 
   // One word for every position a player could not tell apart by how it
   // plays on: interchangeable piles (see canonicalGroups) in a fixed order.

@@ -1,53 +1,72 @@
 #include "engine/solver/solver.h"
 
 #include <algorithm>
-#include <queue>
-#include <unordered_set>
+#include <deque>
 
 #include "cards/pile.h"
 #include "engine/card_table.h"
 #include "engine/position_snapshot.h"
 #include "games/game_def.h"
 #include "engine/solver/dead_ends.h"
+#include "engine/solver/key_set.h"
 #include "engine/solver/own_table.h"
 #include "engine/solver/search_plan.h"
+#include "engine/solver/state_arena.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// What a remembered position costs, roughly, in bytes: the word, the set's
-// node and its bucket.
-constexpr std::size_t SeenEntryBytes = 48;
-// What the heap holds for each block a state owns, over its contents.
+// What the heap holds for each block over its contents.
 constexpr std::size_t BlockBytes = 32;
 
-// What a state holds on the heap: its two blocks.
-std::size_t heapBytes(const SearchState& s) {
-  std::size_t cards = 0;
-  for (int i = 0; i < s.pileCount(); ++i) cards += static_cast<std::size_t>(s.cardCount(i));
-  return 2 * BlockBytes + cards + static_cast<std::size_t>(s.pileCount()) * 16;
+// What a deque holds: its blocks (of 512 bytes, as the library makes them)
+// and its map of them.
+template <typename T>
+std::size_t dequeBytes(const std::deque<T>& d) {
+  constexpr std::size_t perBlock = sizeof(T) < 512 ? 512 / sizeof(T) : 1;
+  const std::size_t blocks = d.size() / perBlock + 1;
+  return blocks * (perBlock * sizeof(T) + BlockBytes + 2 * sizeof(void*));
 }
 
-// What one stored position costs: the record and the state's blocks.
-std::size_t stateBytes(const SearchState& s) { return sizeof(PositionMove) + heapBytes(s); }
-
-}  // namespace
-
-namespace {
-
-// One position reached: how, from which, and how promising it looks.
-struct Node {
-  SearchState state;
+// A position tried: the way to it, and its state while moves from it wait
+// among the open positions (StateArena::None once none may).
+struct Tried {
+  std::uint64_t state = StateArena::None;
   std::int32_t parent = -1;
   PlayerAction action;
 };
 
-// The moves of one position of a line, those from `next` on untried.
+// A move waiting among the open positions: the action from a tried
+// position and the key of where it leads. The best rank is taken first.
+struct Open {
+  std::int64_t rank = 0;
+  std::uint64_t key = 0;
+  std::int32_t parent = -1;
+  PlayerAction action;
+  bool operator<(const Open& other) const { return rank < other.rank; }
+};
+
+// A move of a position of the line: where it leads and how promising it looks.
+struct Child {
+  std::uint64_t key = 0;
+  std::int32_t promise = 0;
+  PlayerAction action;
+};
+
+// One position of a line, packed, and its moves, those from `next` on untried.
 struct Frame {
-  std::vector<PositionMove> children;
+  std::vector<std::uint8_t> state;
+  std::vector<Child> children;
+  std::uint64_t key = 0;
+  std::uint64_t mark = 0;  // which listing its moves came from
   std::size_t next = 0, bytes = 0;
 };
+
+// What a listing was made from: a tried position by its place, a line's
+// position by its frame's number with this bit set.
+constexpr std::uint64_t LineMark = std::uint64_t{1} << 63;
+constexpr std::uint64_t NoMark = ~std::uint64_t{0};
 
 class Search {
  public:
@@ -61,13 +80,15 @@ class Search {
     result.seconds = std::chrono::duration<double>(Clock::now() - started).count();
     result.positions = positions_;
     result.cancelled = cancelled_;
+    result.memoryBytes = std::max(peakBytes_, usedBytes());
     return result;
   }
 
  private:
   // The search in the order the game is searched best in, every position
   // met kept (but for the fresh second look of LineThenFresh): when it runs
-  // out of positions to try, the deal cannot be won.
+  // out of positions to try, the deal cannot be won. Short of memory it lets
+  // positions go to go on, and then proves no loss.
   Verdict search(SolveResult& result) {
     const int start = table_.callIsWon();
     if (start == 1) return Verdict::Won;
@@ -89,7 +110,7 @@ class Search {
     deadline_ = started_ + budget_.time / 2;
     positionLimit_ = budget_.positions / 2;
     const Verdict first = depthFirst(root, result, true);
-    if (first != Verdict::Unknown || cancelled_ || overMemory()) return first;
+    if (first != Verdict::Unknown || cancelled_ || crowded_) return first;
     deadline_ = started_ + budget_.time;
     positionLimit_ = budget_.positions;
     return bestFirstFromLine(result);
@@ -99,76 +120,160 @@ class Search {
     deadline_ = started_ + budget_.time / 2;
     positionLimit_ = budget_.positions / 2;
     const Verdict first = depthFirst(root, result);
-    if (first != Verdict::Unknown || cancelled_ || overMemory()) return first;
+    if (first != Verdict::Unknown || cancelled_) return first;
+    // The second look stands on its own: what the first let go is no matter.
     seen_.clear();
+    lineKeys_.clear();
+    line_.clear();
     frameBytes_ = 0;
+    crowded_ = false;
     deadline_ = started_ + budget_.time;
     positionLimit_ = budget_.positions;
     root.restore(table_, pool_);
     return bestFirst(root, result);
   }
 
-  // The moves of the table's position, the most promising first.
-  std::vector<PositionMove> orderedMoves() {
-    std::vector<PositionMove> moves = listMoves(table_, pool_);
-    std::vector<std::pair<int, std::size_t>> order;
-    order.reserve(moves.size());
-    for (std::size_t i = 0; i < moves.size(); ++i) order.emplace_back(-promise(moves[i].after, table_), i);
-    std::stable_sort(order.begin(), order.end());
-    std::vector<PositionMove> sorted;
-    sorted.reserve(moves.size());
-    for (const auto& [value, i] : order) sorted.push_back(std::move(moves[i]));
-    return sorted;
+  // Brings the table from `from` to where the listed action leads, as the
+  // listing left it, with that position in state_. Playing the action alone
+  // leads there; should it ever not, the position is listed again.
+  void reach(const SearchState& from, const PlayerAction& action, std::uint64_t key) {
+    from.restore(table_, pool_);
+    playOnOwnTable(table_, action);
+    table_.callIsWon();  // as the listing does: some games count their score in it
+    state_.recapture(table_);
+    if (state_.key(table_.gameIndex) != key) {
+      from.restore(table_, pool_);
+      for (PositionMove& m : listMoves(table_, pool_))
+        if (m.key == key) state_ = std::move(m.after);
+    }
+    state_.restore(table_, pool_);
+  }
+
+  // The table's moves, kept as the moves of the position `mark` stands for.
+  const std::vector<PositionMove>& list(std::uint64_t mark) {
+    listed_ = listMoves(table_, pool_);
+    listedFrom_ = mark;
+    return listed_;
+  }
+
+  // reach where `mark` was listed last: the position is at hand.
+  bool reachListed(std::uint64_t mark, std::uint64_t key) {
+    if (mark != listedFrom_) return false;
+    for (const PositionMove& m : listed_) {
+      if (m.key != key) continue;
+      state_ = m.after;
+      state_.restore(table_, pool_);
+      return true;
+    }
+    return false;
+  }
+
+  // Adds a key to the positions met, in what room the budget leaves it.
+  KeySet::Insert see(std::uint64_t key, std::size_t keep = 0) {
+    const std::size_t others = usedBytes() - seen_.bytes() + keep;
+    return seen_.insert(key, others < budget_.memoryBytes ? budget_.memoryBytes - others : 0);
+  }
+
+  // ---- Depth first.
+
+  // The table's position as a new frame of the line, its moves the most
+  // promising first; gives true when one of them wins, the action in `win`.
+  bool pushFrame(const SearchState& state, std::uint64_t key, PlayerAction& win) {
+    Frame f;
+    f.key = key;
+    f.mark = LineMark | ++frames_;
+    f.state.resize(state.packedSize());
+    state.pack(f.state.data());
+    for (const PositionMove& m : list(f.mark)) {
+      if (m.outcome == 1) {
+        win = m.action;
+        return true;
+      }
+      if (m.outcome == 0 && !cannotBeWon(table_.gameIndex, m.after))
+        f.children.push_back({m.key, promise(m.after, table_), m.action});
+    }
+    std::stable_sort(f.children.begin(), f.children.end(),
+                     [](const Child& a, const Child& b) { return a.promise > b.promise; });
+    f.bytes = 2 * BlockBytes + f.state.capacity() + f.children.capacity() * sizeof(Child);
+    frameBytes_ += f.bytes;
+    if (crowded_) lineKeys_.insert(key, budget_.memoryBytes);
+    line_.push_back(std::move(f));
+    return false;
+  }
+
+  void popFrame() {
+    frameBytes_ -= line_.back().bytes;
+    line_.pop_back();
+    // A key left by a spent frame is of a position tried already, so
+    // passing over it again loses nothing: the keys are gathered afresh
+    // only once most are such.
+    if (crowded_ && lineKeys_.size() > 2 * line_.size() + 1024) rebuildLineKeys();
+  }
+
+  void rebuildLineKeys() {
+    lineKeys_.clear();
+    for (const Frame& f : line_) lineKeys_.insert(f.key, budget_.memoryBytes);
   }
 
   // Gives Unknown when the budget runs out; with `keepLine`, the line and
-  // its untried moves are then left in line_ and linePath_.
+  // its untried moves are then left in line_ and linePath_. Where the keys
+  // met outgrow the budget, it goes on keeping those it has, shunning only
+  // the line's own positions anew: it can still find a win, but no longer
+  // prove there is none.
   Verdict depthFirst(const SearchState& root, SolveResult& result, bool keepLine = false) {
-    auto expand = [this] {
-      Frame f;
-      f.children = orderedMoves();
-      for (const PositionMove& m : f.children) f.bytes += stateBytes(m.after);
-      frameBytes_ += f.bytes;
-      return f;
-    };
-    seen_.insert(root.key(table_.gameIndex));
-    std::vector<Frame>& stack = line_;
-    stack.push_back(expand());
+    const std::uint64_t rootKey = root.key(table_.gameIndex);
+    if (see(rootKey) == KeySet::Insert::Full) return Verdict::Unknown;
     std::vector<PlayerAction>& path = linePath_;
-    while (!stack.empty()) {
-      Frame& top = stack.back();
+    PlayerAction win;
+    auto won = [&] {
+      path.push_back(win);
+      result.moves = std::move(path);
+      line_.clear();
+      return Verdict::Won;
+    };
+    if (pushFrame(root, rootKey, win)) return won();
+    while (!line_.empty()) {
+      Frame& top = line_.back();
       if (top.next == top.children.size()) {
-        frameBytes_ -= top.bytes;
-        stack.pop_back();
+        popFrame();
         if (!path.empty()) path.pop_back();
         continue;
       }
-      PositionMove& child = top.children[top.next++];
-      if (child.outcome == 1) {
-        path.push_back(child.action);
-        result.moves = std::move(path);
-        return Verdict::Won;
-      }
-      if (child.outcome != 0 || cannotBeWon(table_.gameIndex, child.after) || !seen_.insert(child.key).second)
+      const Child child = top.children[top.next];
+      if (seen_.contains(child.key) || (crowded_ && lineKeys_.contains(child.key))) {
+        ++top.next;
         continue;
-      if (overBudget()) {
-        // The child is not tried yet: it goes back among the untried.
-        seen_.erase(child.key);
-        --top.next;
-        if (!keepLine) line_.clear();
-        return Verdict::Unknown;
       }
+      if (overBudget() || (!crowded_ && see(child.key, budget_.memoryBytes / 8) == KeySet::Insert::Full)) {
+        if (cancelled_ || outOfTime() || crowded_ || keepLine) {
+          // The child is not tried yet: it stays among the untried.
+          if (!keepLine) line_.clear();
+          return Verdict::Unknown;
+        }
+        crowded_ = true;
+        rebuildLineKeys();
+        continue;
+      }
+      ++top.next;
       ++positions_;
-      child.after.restore(table_, pool_);
+      if (!reachListed(top.mark, child.key)) {
+        parent_.unpack(top.state.data());
+        reach(parent_, child.action, child.key);
+      }
       path.push_back(child.action);
-      stack.push_back(expand());
+      if (pushFrame(state_, child.key, win)) return won();
     }
-    return Verdict::Lost;
+    return crowded_ ? Verdict::Unknown : Verdict::Lost;
   }
 
+  // ---- Best first.
+
   Verdict bestFirst(const SearchState& root, SolveResult& result) {
-    seen_.insert(root.key(table_.gameIndex));
-    add({root, -1, {}});
+    if (see(root.key(table_.gameIndex)) == KeySet::Insert::Full) return Verdict::Unknown;
+    if (overBudget()) return Verdict::Unknown;
+    ++positions_;
+    tried_.push_back({StateArena::None, -1, {}});
+    if (expand(root, 0, result)) return Verdict::Won;
     return bestFirstLoop(result);
   }
 
@@ -177,73 +282,142 @@ class Search {
   Verdict bestFirstFromLine(SolveResult& result) {
     std::int32_t parent = -1;
     for (std::size_t depth = 0; depth < line_.size(); ++depth) {
-      nodes_.push_back({SearchState{}, parent, depth == 0 ? PlayerAction{} : linePath_[depth - 1]});
-      parent = static_cast<std::int32_t>(nodes_.size() - 1);
       Frame& frame = line_[depth];
-      for (std::size_t i = frame.next; i < frame.children.size(); ++i)
-        if (offer(frame.children[i], parent, result)) return Verdict::Won;
-      frameBytes_ -= frame.bytes;
+      parent_.unpack(frame.state.data());
+      tried_.push_back({arena_.add(parent_), parent, depth == 0 ? PlayerAction{} : linePath_[depth - 1]});
+      parent = static_cast<std::int32_t>(tried_.size() - 1);
+      for (std::size_t i = frame.next; i < frame.children.size(); ++i) {
+        const Child& c = frame.children[i];
+        if (see(c.key) == KeySet::Insert::Present) continue;
+        push(c.promise, c.key, parent, c.action);
+      }
     }
     line_.clear();
+    line_.shrink_to_fit();
+    frameBytes_ = 0;
     linePath_.clear();
     return bestFirstLoop(result);
   }
 
   Verdict bestFirstLoop(SolveResult& result) {
     while (!open_.empty()) {
-      if (overBudget()) return Verdict::Unknown;
-      const std::int32_t from = open_.top().second;
-      open_.pop();
+      if (overBudget()) {
+        if (cancelled_ || outOfTime() || !makeRoom()) return Verdict::Unknown;
+        continue;
+      }
+      std::pop_heap(open_.begin(), open_.end());
+      const Open o = open_.back();
+      open_.pop_back();
       ++positions_;
-      // A position tried needs only its way back: its state goes.
-      const SearchState state = std::move(nodes_[static_cast<size_t>(from)].state);
-      nodeBytes_ -= heapBytes(state);
-      state.restore(table_, pool_);
-      for (PositionMove& m : listMoves(table_, pool_))
-        if (offer(m, from, result)) return Verdict::Won;
+      if (!reachListed(static_cast<std::uint64_t>(o.parent), o.key)) {
+        arena_.read(tried_[static_cast<std::size_t>(o.parent)].state, parent_);
+        reach(parent_, o.action, o.key);
+      }
+      tried_.push_back({StateArena::None, o.parent, o.action});
+      if (expand(state_, static_cast<std::int32_t>(tried_.size() - 1), result)) return Verdict::Won;
     }
-    return Verdict::Lost;
+    return dropped_ ? Verdict::Unknown : Verdict::Lost;
   }
 
-  // A move from `parent` joins the open positions unless it loses or leads
-  // somewhere seen; gives true when it wins, with the way there in `result`.
-  bool offer(PositionMove& m, std::int32_t parent, SolveResult& result) {
-    if (m.outcome != 0 && m.outcome != 1) return false;
-    if (m.outcome == 0 && cannotBeWon(table_.gameIndex, m.after)) return false;
-    if (!seen_.insert(m.key).second) return false;
-    if (m.outcome == 1) {
-      result.moves = pathTo(parent);
-      result.moves.push_back(m.action);
-      return true;
+  // The moves of the table's position (tried position `node`, `state`) join
+  // the open positions but those that lose or lead somewhere seen; gives
+  // true when one wins, with the way there in `result`.
+  bool expand(const SearchState& state, std::int32_t node, SolveResult& result) {
+    const std::uint64_t at = arena_.add(state);
+    bool any = false;
+    for (const PositionMove& m : list(static_cast<std::uint64_t>(node))) {
+      if (m.outcome != 0 && m.outcome != 1) continue;
+      if (m.outcome == 0 && cannotBeWon(table_.gameIndex, m.after)) continue;
+      // A key the set has no room for is tried all the same: only a
+      // position tried before may be passed over.
+      if (see(m.key) == KeySet::Insert::Present) continue;
+      if (m.outcome == 1) {
+        result.moves = pathTo(node);
+        result.moves.push_back(m.action);
+        return true;
+      }
+      push(promise(m.after, table_), m.key, node, m.action);
+      any = true;
     }
-    add({std::move(m.after), parent, m.action});
+    if (any) tried_[static_cast<std::size_t>(node)].state = at;
+    else arena_.dropLast(at);
     return false;
   }
 
-  void add(Node node) {
-    const int value = promise(node.state, table_);
-    nodeBytes_ += stateBytes(node.state) + sizeof(std::pair<std::int64_t, std::int32_t>);
-    nodes_.push_back(std::move(node));
-    const auto index = static_cast<std::int32_t>(nodes_.size() - 1);
+  void push(int value, std::uint64_t key, std::int32_t parent, const PlayerAction& action) {
     // Among equals the newest first: on down the line just taken.
-    open_.emplace(static_cast<std::int64_t>(value) * (std::int64_t{1} << 32) + index, index);
+    open_.push_back({static_cast<std::int64_t>(value) * (std::int64_t{1} << 32) + sequence_++, key, parent, action});
+    std::push_heap(open_.begin(), open_.end());
+  }
+
+  // Out of memory: the less promising half of the open positions goes,
+  // and every tried position only they needed (its state, or all of it
+  // where no open position's way back runs through it); with one left, the
+  // keys met go instead (a position may then be tried twice, which costs
+  // time, not soundness). Gives false when nothing is left to let go.
+  bool makeRoom() {
+    if (open_.size() <= 1) {
+      if (seen_.size() == 0) return false;
+      seen_.clear();
+      return true;
+    }
+    std::sort(open_.begin(), open_.end(), [](const Open& a, const Open& b) { return b < a; });
+    open_.resize(open_.size() / 2);
+    open_.shrink_to_fit();
+    dropped_ = true;
+    // 1: the parent of an open position, 2: on the way back to one.
+    std::vector<std::uint8_t> needed(tried_.size(), 0);
+    for (const Open& o : open_) needed[static_cast<std::size_t>(o.parent)] = 1;
+    for (std::size_t i = tried_.size(); i-- > 0;)
+      if (needed[i] && tried_[i].parent >= 0 && !needed[static_cast<std::size_t>(tried_[i].parent)])
+        needed[static_cast<std::size_t>(tried_[i].parent)] = 2;
+    if (!needed[0]) needed[0] = 2;  // the start, where every way back ends
+    // The tried positions kept move up, their parents' places with them
+    // (a parent always comes before its children).
+    std::vector<std::int32_t> place(tried_.size(), -1);
+    std::size_t kept = 0;
+    arena_.beginKeeping();
+    for (std::size_t i = 0; i < tried_.size(); ++i) {
+      if (!needed[i]) continue;
+      Tried t = tried_[i];
+      if (t.parent >= 0) t.parent = place[static_cast<std::size_t>(t.parent)];
+      if (t.state != StateArena::None) t.state = needed[i] == 1 ? arena_.keep(t.state) : StateArena::None;
+      place[i] = static_cast<std::int32_t>(kept);
+      tried_[kept++] = t;
+    }
+    arena_.endKeeping();
+    tried_.resize(kept);
+    tried_.shrink_to_fit();
+    for (Open& o : open_) o.parent = place[static_cast<std::size_t>(o.parent)];
+    std::make_heap(open_.begin(), open_.end());
+    listedFrom_ = NoMark;  // the tried positions have new places
+    return true;
   }
 
   std::vector<PlayerAction> pathTo(std::int32_t node) const {
     std::vector<PlayerAction> path;
-    for (; node > 0; node = nodes_[static_cast<size_t>(node)].parent)
-      path.push_back(nodes_[static_cast<size_t>(node)].action);
+    for (; node > 0; node = tried_[static_cast<size_t>(node)].parent)
+      path.push_back(tried_[static_cast<size_t>(node)].action);
     std::reverse(path.begin(), path.end());
     return path;
   }
 
-  bool overMemory() const {
-    return seen_.size() * SeenEntryBytes + nodeBytes_ + frameBytes_ > budget_.memoryBytes;
+  // Everything the search holds, at its real size.
+  std::size_t usedBytes() const {
+    return seen_.bytes() + lineKeys_.bytes() + arena_.bytes() + dequeBytes(tried_) +
+           dequeBytes(open_) + line_.capacity() * sizeof(Frame) + frameBytes_;
   }
+
+  bool overMemory() {
+    const std::size_t used = usedBytes();
+    peakBytes_ = std::max(peakBytes_, used);
+    return used > budget_.memoryBytes;
+  }
+  bool outOfTime() const { return positions_ >= positionLimit_ || Clock::now() >= deadline_; }
 
   bool overBudget() {
     if (cancel_ && cancel_->load(std::memory_order_relaxed)) return cancelled_ = true;
-    return overMemory() || positions_ >= positionLimit_ || Clock::now() >= deadline_;
+    return overMemory() || outOfTime();
   }
 
   CardTable& table_;
@@ -252,13 +426,25 @@ class Search {
   SearchOrder order_;
   const std::atomic<bool>* cancel_;
   Clock::time_point started_, deadline_;
-  std::size_t frameBytes_ = 0, nodeBytes_ = 0;
-  std::unordered_set<std::uint64_t> seen_;
-  std::vector<Node> nodes_;
+  KeySet seen_;
+  // Best first.
+  StateArena arena_;
+  // Block by block, so that growing never holds the old and the new at once.
+  std::deque<Tried> tried_;
+  std::deque<Open> open_;
+  std::int64_t sequence_ = 0;
+  bool dropped_ = false;  // open positions were let go: no loss can be proven
+  // Depth first.
   std::vector<Frame> line_;
   std::vector<PlayerAction> linePath_;
-  std::priority_queue<std::pair<std::int64_t, std::int32_t>> open_;
+  std::size_t frameBytes_ = 0;
+  bool crowded_ = false;  // keys met no longer all kept: no loss can be proven
+  KeySet lineKeys_;  // the line's own positions, while crowded
+  SearchState parent_, state_;
+  std::vector<PositionMove> listed_;
+  std::uint64_t listedFrom_ = NoMark, frames_ = 0;
   std::int64_t positions_ = 0, positionLimit_ = 0;
+  std::size_t peakBytes_ = 0;
   bool cancelled_ = false;
 };
 

@@ -30,6 +30,7 @@ struct SolveResult {
   std::vector<PlayerAction> moves;  // for Won: the actions, in order, from the position
   std::int64_t positions = 0;  // positions searched
   double seconds = 0;
+  std::size_t memoryBytes = 0;  // the most the search held at once, as the budget counts it
   bool cancelled = false;
 };
 

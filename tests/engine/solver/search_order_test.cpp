@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/card_table.h"
 #include "engine/position_snapshot.h"
@@ -85,6 +87,47 @@ TEST(SearchOrder, TheLineHandsItsWorkOnToBestFirst) {
     EXPECT_EQ(line.verdict, c.verdict);
     if (line.verdict == Verdict::Won) {
       EXPECT_TRUE(replaysToAWin(position, line.moves));
+    }
+  }
+}
+
+// Short of memory, a search lets positions go to go on with the time it
+// has: it may still find a win, which replays, but having let positions go
+// it can no longer prove a loss. So a deal won with room enough is never
+// called lost with too little, and a lost one is left unknown.
+TEST(SearchOrder, ShortOfMemoryASearchNeverProvesALoss) {
+  const struct {
+    const char* game;
+    std::uint32_t deal;
+    SearchOrder order;
+    std::size_t bytes;
+  } cases[] = {
+      {"Gaps", 2, SearchOrder::BestFirst, 1 << 14},
+      {"Pyramid", 2, SearchOrder::LineThenBest, 1 << 15},
+      {"Beleaguered Castle", 5, SearchOrder::BestFirst, 1 << 16},
+      {"Beleaguered Castle", 5, SearchOrder::DepthFirst, 1 << 15},
+      {"Beleaguered Castle", 5, SearchOrder::LineThenFresh, 1 << 15},
+  };
+  // Each deal decided once with room enough, in its first case's order.
+  std::map<std::pair<std::string, std::uint32_t>, SolveResult> roomy;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.game << " deal " << c.deal << " order " << static_cast<int>(c.order));
+    const std::string position = dealt(c.game, c.deal);
+    SolveBudget budget;
+    budget.time = 60s;
+    auto [at, fresh] = roomy.try_emplace({c.game, c.deal});
+    if (fresh) at->second = solvePositionInOrder(position, true, budget, c.order);
+    const SolveResult& full = at->second;
+    ASSERT_NE(full.verdict, Verdict::Unknown);
+    budget.memoryBytes = c.bytes;
+    budget.positions = full.positions + 1000;
+    const SolveResult result = solvePositionInOrder(position, true, budget, c.order);
+    EXPECT_NE(result.verdict, Verdict::Lost);
+    if (full.verdict == Verdict::Lost) {
+      EXPECT_EQ(result.verdict, Verdict::Unknown);
+    }
+    if (result.verdict == Verdict::Won) {
+      EXPECT_TRUE(replaysToAWin(position, result.moves));
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "cards/pile.h"
 #include "engine/card_table.h"
@@ -9,6 +10,7 @@
 #include "games/game_def.h"
 #include "engine/solver/own_table.h"
 #include "engine/solver/search_state.h"
+#include "engine/solver/state_arena.h"
 #include "engine/solver/solver.h"
 #include "support/played_table.h"
 
@@ -118,6 +120,45 @@ TEST_F(SearchStateKey, SolutionsThroughMergedDiscardsReplayToAWin) {
     own.table().autoMoveOn = true;
     for (const PlayerAction& a : result.moves) ASSERT_TRUE(playOnOwnTable(own.table(), a)) << describe(a, own.table());
     EXPECT_EQ(own.table().callIsWon(), 1);
+  }
+}
+
+// A state packed and unpacked is the state it was, in every game and after
+// every listed move, a pile's large pass count included; the arena gives
+// each back by its word, also after the states between were let go.
+TEST_F(SearchStateKey, PackedStatesComeBackAsTheyWere) {
+  for (int game = 0; game < GameCount; ++game) {
+    SCOPED_TRACE(game);
+    select(game);
+    dealSeeded(11);
+    pile(0)->passes = 300;
+    std::vector<SearchState> states{SearchState::capture(*table)};
+    CardPool pool(*table);
+    for (PositionMove& m : listMoves(*table, pool)) states.push_back(std::move(m.after));
+    for (const SearchState& s : states) {
+      std::vector<std::uint8_t> bytes(s.packedSize() + 1, 0xEE);
+      s.pack(bytes.data());
+      EXPECT_EQ(bytes.back(), 0xEE);
+      SearchState back;
+      EXPECT_EQ(back.unpack(bytes.data()), s.packedSize());
+      EXPECT_EQ(back, s);
+    }
+    // Enough copies to fill several of the arena's blocks.
+    StateArena arena;
+    std::vector<std::uint64_t> at;
+    const std::size_t copies = 200 * states.size();
+    for (std::size_t i = 0; i < copies; ++i) at.push_back(arena.add(states[i % states.size()]));
+    auto kept = [](std::size_t i) { return i % 3 != 1; };
+    arena.beginKeeping();
+    for (std::size_t i = 0; i < copies; ++i)
+      if (kept(i)) at[i] = arena.keep(at[i]);
+    arena.endKeeping();
+    SearchState back;
+    for (std::size_t i = 0; i < copies; ++i) {
+      if (!kept(i)) continue;
+      arena.read(at[i], back);
+      ASSERT_EQ(back, states[i % states.size()]) << i;
+    }
   }
 }
 

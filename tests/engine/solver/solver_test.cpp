@@ -103,9 +103,14 @@ TEST_F(SolverTest, SolvingLeavesTheWindowsTableHistoryAndStatisticsAlone) {
 }
 
 TEST_F(SolverTest, StopsWithin50MillisecondsOfBeingCancelled) {
-  for (const char* game : {"Spider", "Pyramid", "Curds and Whey"}) {
+  // Deals none of which is decided within the wait before the cancel.
+  const struct {
+    const char* game;
+    std::uint32_t deal;
+  } cases[] = {{"Spider", 1}, {"Pyramid", 1}, {"Curds and Whey", 2}};
+  for (const auto& [game, number] : cases) {
     SCOPED_TRACE(game);
-    deal(findGame(game), 1);
+    deal(findGame(game), number);
     std::atomic<bool> cancel{false};
     const std::string position = writeSnapshot(*cardTable);
     auto job = std::async(std::launch::async, [&] { return solvePosition(position, true, seconds(60), &cancel); });
