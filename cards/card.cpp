@@ -9,9 +9,3 @@ void Card::reset() {
   faceDown = 0;
   pileIndex = -1;
 }
-
-bool isRankBelow(const Card& card, const Card& other, int n) {
-  int below = card.rank - n;
-  if (below < 0) below += 13;
-  return other.rank == below;
-}

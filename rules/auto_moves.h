@@ -1,9 +1,9 @@
 #pragma once
 
-struct Card;
+#include "cards/pile.h"
+
 struct Move;
 class Canvas;
-class Pile;
 
 // The automatic moves. They decide everything of one call at once on the
 // piles' planned contents (what each pile will hold once every queued flight
@@ -21,12 +21,21 @@ struct PlannedChain {
 };
 
 // The planned top card of a pile, or null when it will be empty.
-Card* plannedTop(const Pile& pile);
+inline Card* plannedTop(const Pile& pile) {
+  return pile.plannedCount > 0 ? pile.planned[pile.plannedCount - 1] : nullptr;
+}
 // The rank of the card at the bottom of the first foundation as it lies now,
 // 0 when there is none: the rank every foundation starts from.
 int foundationBaseRank();
 // How far rank r lies above the base rank, counting on from King to Ace.
-int rankDistance(int r, int base);
+// Ranks and bases lie within a suit's length of each other, which needs no
+// division; the safety test asks this for every foundation.
+inline int rankDistance(int r, int base) {
+  const int d = r - base;
+  if (d >= 0 && d < 13) return d;
+  if (d < 0 && d >= -13) return d + 13;
+  return (d % 13 + 13) % 13;
+}
 
 // The card is the planned top card of its pile in these three.
 // The first foundation in first..last whose planned top the card builds on,

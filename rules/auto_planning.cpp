@@ -78,14 +78,10 @@ void PlannedChain::appendScored(Move* move) {
   append(move);
 }
 
-Card* plannedTop(const Pile& pile) { return pile.plannedCount > 0 ? pile.planned[pile.plannedCount - 1] : nullptr; }
-
 int foundationBaseRank() {
   const Pile* first = pileAt(cardTable->foundationFirst);
   return first && first->count > 0 ? first->cards[0]->rank : 0;
 }
-
-int rankDistance(int r, int base) { return ((r - base) % 13 + 13) % 13; }
 
 Move* findFoundationFor(Card* card, int first, int last) {
   Pile* source = idleSource(card);

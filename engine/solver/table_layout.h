@@ -2,8 +2,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "cards/pile.h"
+
 class CardTable;
-class Pile;
 struct Card;
 
 // A table's position exactly as it lies: every pile's own cards in order with
@@ -22,7 +23,10 @@ class TableLayout {
   // as it was: the counters, and the two piles' counts and top cards.
   bool looksUntouched(const CardTable& table, int first, int second) const;
   // Whether the pile holds as many cards as it did, for the quickest look.
-  bool countMatches(const Pile& pile) const;
+  bool countMatches(const Pile& pile) const {
+    return pile.index >= 0 && pile.index < static_cast<int>(piles_.size()) &&
+           pile.count == piles_[static_cast<size_t>(pile.index)].count;
+  }
   // Lays again every pile that differs, with the very same cards, and puts
   // the counters back.
   void putBack(CardTable& table) const;
