@@ -1,7 +1,7 @@
 #include "cards/card.h"
 
-thread_local Card* emptyCard = nullptr;
-thread_local Card* gapCard = nullptr;
+constinit thread_local Card* emptyCard = nullptr;
+constinit thread_local Card* gapCard = nullptr;
 
 Card::Card(int r, int s) : rank(r), suit(s) { reset(); }
 

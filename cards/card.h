@@ -29,5 +29,5 @@ inline constexpr int GapCardRank = 17;
 // The two special cards of the calling thread's table: piles record where a
 // gap card lies in it, so a table on another thread needs cards of its own.
 // The main window creates and frees the GUI thread's.
-extern thread_local Card* emptyCard;
-extern thread_local Card* gapCard;
+extern constinit thread_local Card* emptyCard;
+extern constinit thread_local Card* gapCard;

@@ -14,7 +14,7 @@
 #include "engine/move.h"
 #include "platform/window.h"
 
-thread_local CardTable* cardTable = nullptr;
+constinit thread_local CardTable* cardTable = nullptr;
 
 CardTable::CardTable(int packs, int capacity)
     : CardTable(packs, capacity, static_cast<std::uint32_t>(std::time(nullptr))) {}

@@ -172,7 +172,8 @@ class CardTable {
 // The calling thread's card table, which the rules act on; the window's
 // table on the GUI thread (null before the main window creates it), a
 // search's own table on a search thread.
-extern thread_local CardTable* cardTable;
+// constinit: no dynamic initialisation, so every use reads it directly.
+extern constinit thread_local CardTable* cardTable;
 
 // Table green, the colour every erase uses.
 inline constexpr std::uint32_t TableGreen = 0x008000;

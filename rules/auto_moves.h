@@ -1,6 +1,9 @@
 #pragma once
+#include <array>
+#include <cstdint>
 
 #include "cards/pile.h"
+#include "games/game_def.h"
 
 struct Move;
 class Canvas;
@@ -48,6 +51,28 @@ Move* findFoundationFor(Card* card, int first, int last);
 Move* sendBasePlanned(Card* card, int first, int last, int pairOffset);
 // Whether no card still in play could need this one to build on.
 bool isSafeToFoundation(const Card* card);
+// The same test with what it reads off the foundations read once, for
+// asking it of many cards in a row. It holds while no card goes home.
+class FoundationSafety {
+ public:
+  FoundationSafety();
+  bool safe(const Card* card) const;
+
+ private:
+  enum class Match : std::uint8_t { Suit, Colour, OtherColour, Any, None };
+  // A foundation's planned top: its rank's distance above the base, -1 when
+  // the foundation will be empty.
+  struct Top {
+    int distance;
+    int suit;
+    bool red;
+  };
+  bool open_ = false;  // the game has foundations
+  bool firstHasCards_ = false, allStarted_ = true;
+  int base_ = 0, deckCount_ = 1, count_ = 0;
+  Match match_ = Match::None;
+  std::array<Top, MaxPiles> tops_;
+};
 // Moves the planned top card of pile `from` to pile `to`; null when none.
 Move* movePlannedTop(int from, int to);
 

@@ -1,7 +1,6 @@
 #include "engine/solver/table_layout.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "cards/card.h"
 #include "cards/pile.h"
@@ -54,14 +53,12 @@ bool TableLayout::pileMatches(const Pile& p, const PileLayout& at) const {
   if (!countsMatch(p, at)) return false;
   Card* const* cards = cards_.data() + at.first;
   const std::uint8_t* down = faceDown_.data() + at.first;
-  const auto bytes = static_cast<size_t>(at.count) * sizeof(Card*);
-  if (std::memcmp(p.cards, cards, bytes) != 0 || std::memcmp(p.planned, cards, bytes) != 0) return false;
   // Nearly every pile looked at matches: the differences are gathered
   // without a branch per card.
   bool differs = false;
   for (int k = 0; k < at.count; ++k) {
     const Card& c = *cards[k];
-    differs |= (c.faceDown != 0) != (down[k] != 0);
+    differs |= (p.cards[k] != &c) | (p.planned[k] != &c) | ((c.faceDown != 0) != (down[k] != 0));
     const bool real = !isSpecial(&c);
     differs |= real & ((c.pileIndex != p.index) | (c.indexInPile != k) | (c.plannedPile != p.index));
   }
