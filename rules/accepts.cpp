@@ -8,59 +8,50 @@
 
 namespace {
 
-// The building test with what stays the same for one pile worked out once:
-// which suit and rank relations its rules word allows, its capacity and
-// whether it takes anything at all.
+inline bool suitTestPasses(std::uint16_t rules, const Card& card, const Card& top) {
+  return ((rules & SameColour) && card.isRed() == top.isRed()) ||
+         ((rules & AltColour) && card.isRed() != top.isRed()) ||
+         ((rules & SameSuit) && card.suit == top.suit) ||
+         ((rules & OtherSuit) && card.suit != top.suit) ||
+         (rules & AnySuit);
+}
+
+// Up and Down wrap between King and Ace on every pile; a full Ace-based
+// foundation keeps its second Ace out through Capped, not here.
+inline bool rankTestPasses(std::uint16_t rules, const Card& card, const Card& top) {
+  return ((rules & Up) && isRankBelow(card, top, 1)) ||
+         ((rules & Down) && isRankBelow(top, card, 1)) ||
+         ((rules & SameRank) && card.rank == top.rank) ||
+         (rules & AnyRank);
+}
+
+// The building test with what stays the same for one pile read once: its
+// rules word, capacity and whether it takes anything at all.
 class Building {
  public:
-  explicit Building(const Pile& pile) {
-    const auto rules = static_cast<std::uint16_t>(pile.buildRules);
-    closed_ = pile.busy != 0 || (rules & NoDrop) != 0;
-    onlyEmpty_ = (rules & EmptyOnly) != 0;
-    capped_ = (rules & Capped) != 0;
-    capacity_ = pile.capacity;
-    sameColour_ = (rules & SameColour) != 0;
-    altColour_ = (rules & AltColour) != 0;
-    sameSuit_ = (rules & SameSuit) != 0;
-    otherSuit_ = (rules & OtherSuit) != 0;
-    anySuit_ = (rules & AnySuit) != 0;
-    up_ = (rules & Up) != 0;
-    down_ = (rules & Down) != 0;
-    sameRank_ = (rules & SameRank) != 0;
-    anyRank_ = (rules & AnyRank) != 0;
-    startsAny_ = !(rules & EmptyNone) && !((rules & Capped) && pile.capacity <= 0) && (rules & EmptyAny) != 0;
-    startsAce_ = !(rules & EmptyNone) && !((rules & Capped) && pile.capacity <= 0) && (rules & EmptyAce) != 0;
-    startsKing_ = !(rules & EmptyNone) && !((rules & Capped) && pile.capacity <= 0) && (rules & EmptyKing) != 0;
-  }
+  explicit Building(const Pile& pile)
+      : rules_(static_cast<std::uint16_t>(pile.buildRules)),
+        capacity_(pile.capacity),
+        closed_(pile.busy || (rules_ & NoDrop)) {}
 
   bool takes(const Card* card, const Card* top, int count) const {
     if (!card || closed_) return false;
+    const bool capped = (rules_ & Capped) != 0;
     if (count > 0) {
-      if (!top || onlyEmpty_ || (capped_ && count >= capacity_)) return false;
+      if (!top) return false;
+      if ((rules_ & EmptyOnly) || (capped && count >= capacity_)) return false;
       // The top card counts face up or down alike.
-      return suitFits(*card, *top) && rankFits(*card, *top);
+      return suitTestPasses(rules_, *card, *top) && rankTestPasses(rules_, *card, *top);
     }
-    return startsAny_ || (startsAce_ && card->rank == 0) || (startsKing_ && card->rank == 12);
+    if ((rules_ & EmptyNone) || (capped && capacity_ <= 0)) return false;
+    return (rules_ & EmptyAny) || ((rules_ & EmptyAce) && card->rank == 0) ||
+           ((rules_ & EmptyKing) && card->rank == 12);
   }
 
  private:
-  bool suitFits(const Card& card, const Card& top) const {
-    return anySuit_ || (sameColour_ && card.isRed() == top.isRed()) ||
-           (altColour_ && card.isRed() != top.isRed()) || (sameSuit_ && card.suit == top.suit) ||
-           (otherSuit_ && card.suit != top.suit);
-  }
-  // Up and Down wrap between King and Ace on every pile; a full Ace-based
-  // foundation keeps its second Ace out through Capped, not here.
-  bool rankFits(const Card& card, const Card& top) const {
-    return anyRank_ || (up_ && isRankBelow(card, top, 1)) || (down_ && isRankBelow(top, card, 1)) ||
-           (sameRank_ && card.rank == top.rank);
-  }
-
-  std::int32_t capacity_ = 0;
-  bool closed_ = false, onlyEmpty_ = false, capped_ = false;
-  bool sameColour_ = false, altColour_ = false, sameSuit_ = false, otherSuit_ = false, anySuit_ = false;
-  bool up_ = false, down_ = false, sameRank_ = false, anyRank_ = false;
-  bool startsAny_ = false, startsAce_ = false, startsKing_ = false;
+  std::uint16_t rules_;
+  std::int32_t capacity_;
+  bool closed_;
 };
 
 // Tries the lifted cards on the pile one after another, each on the one tried

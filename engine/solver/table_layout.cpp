@@ -44,11 +44,6 @@ TableLayout::TableLayout(const CardTable& t) {
   ended_ = t.endAnnounced;
 }
 
-bool TableLayout::countsMatch(const Pile& p, const PileLayout& at) {
-  return p.count == at.count && p.passes == at.passes && p.capacity == at.capacity && p.selected == at.selected &&
-         p.busy == 0 && p.plannedCount == at.count;
-}
-
 bool TableLayout::pileMatches(const Pile& p, const PileLayout& at) const {
   if (!countsMatch(p, at)) return false;
   Card* const* cards = cards_.data() + at.first;

@@ -43,7 +43,10 @@ class TableLayout {
     Card* card = nullptr;
     std::int32_t pileIndex = 0, indexInPile = 0, plannedPile = 0;
   };
-  static bool countsMatch(const Pile& pile, const PileLayout& at);
+  static bool countsMatch(const Pile& p, const PileLayout& at) {
+    return p.count == at.count && p.passes == at.passes && p.capacity == at.capacity && p.selected == at.selected &&
+           p.busy == 0 && p.plannedCount == at.count;
+  }
   bool pileMatches(const Pile& pile, const PileLayout& at) const;
   bool countersMatch(const CardTable& table) const;
   void layAgain(Pile& pile, const PileLayout& at) const;
