@@ -1,16 +1,21 @@
-// solvane_move_digest [DEALS] [STEPS]: for each game, DEALS start-up deals
-// (the last with AutoMove off), each followed for up to STEPS listed moves
-// chosen by a seeded generator. Every listed move (the action, its position's
-// key, cards and score, and its outcome) goes into the game's digest.
+// solvane_move_digest [DEALS] [STEPS] [POSITIONS]: for each game, DEALS
+// start-up deals (the last with AutoMove off), each followed for up to STEPS
+// listed moves chosen by a seeded generator. Every listed move (the action,
+// its position's key, cards and score, and its outcome) goes into the game's
+// digest, and so does a search of each deal limited to POSITIONS positions
+// (its verdict, positions and moves), which is the same on every run.
 #include <QGuiApplication>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 
 #include "engine/card_table.h"
+#include "engine/position_snapshot.h"
 #include "engine/solver/own_table.h"
 #include "engine/solver/position_moves.h"
+#include "engine/solver/solver.h"
 #include "games/game_def.h"
 
 namespace {
@@ -43,10 +48,11 @@ void addMove(Digest& d, const PositionMove& m) {
 int main(int argc, char** argv) {
   const int deals = argc > 1 ? std::atoi(argv[1]) : 4;
   const int steps = argc > 2 ? std::atoi(argv[2]) : 60;
+  const int positions = argc > 3 ? std::atoi(argv[3]) : 0;
   qputenv("QT_QPA_PLATFORM", "offscreen");
   int qtArgc = 1;
   QGuiApplication application(qtArgc, argv);
-  long long listings = 0, moves = 0;
+  long long listings = 0, moves = 0, searched = 0;
   Digest all;
   for (int game = 0; game < GameCount; ++game) {
     Digest d;
@@ -56,6 +62,19 @@ int main(int argc, char** argv) {
       t.numberDecks(static_cast<std::uint32_t>(deal));
       t.newDeal();
       t.autoMoveOn = deal != deals;
+      if (positions > 0) {
+        SolveBudget budget;
+        budget.time = std::chrono::seconds(600);
+        budget.positions = positions;
+        const SolveResult r = solvePosition(writeSnapshot(t), t.autoMoveOn, budget);
+        d.add(static_cast<std::uint64_t>(r.verdict));
+        d.add(static_cast<std::uint64_t>(r.positions));
+        for (const PlayerAction& a : r.moves)
+          for (int v : {static_cast<int>(a.kind), static_cast<int>(a.pile), static_cast<int>(a.card),
+                        static_cast<int>(a.target), static_cast<int>(a.thenPile), static_cast<int>(a.thenCard)})
+            d.add(static_cast<std::uint64_t>(v));
+        searched += r.positions;
+      }
       CardPool pool(t);
       std::mt19937 random(static_cast<unsigned>(game * 1000 + deal));
       for (int step = 0; step < steps; ++step) {
@@ -71,6 +90,7 @@ int main(int argc, char** argv) {
     all.add(d.h);
     std::printf("%-26s %016llx\n", gameDef(game).gameName, static_cast<unsigned long long>(d.h));
   }
-  std::printf("all %016llx (%lld listings, %lld moves)\n", static_cast<unsigned long long>(all.h), listings, moves);
+  std::printf("all %016llx (%lld listings, %lld moves, %lld positions searched)\n",
+              static_cast<unsigned long long>(all.h), listings, moves, searched);
   return 0;
 }
