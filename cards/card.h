@@ -16,7 +16,12 @@ struct Card {
 };
 
 // True when other's rank is n below card's, wrapping from Ace to King.
-bool isRankBelow(const Card& card, const Card& other, int n);
+// Inline: every building test asks it.
+inline bool isRankBelow(const Card& card, const Card& other, int n) {
+  int below = card.rank - n;
+  if (below < 0) below += 13;
+  return other.rank == below;
+}
 
 inline constexpr int EmptyCardRank = 16;
 inline constexpr int GapCardRank = 17;
@@ -24,5 +29,5 @@ inline constexpr int GapCardRank = 17;
 // The two special cards of the calling thread's table: piles record where a
 // gap card lies in it, so a table on another thread needs cards of its own.
 // The main window creates and frees the GUI thread's.
-extern thread_local Card* emptyCard;
-extern thread_local Card* gapCard;
+extern constinit thread_local Card* emptyCard;
+extern constinit thread_local Card* gapCard;

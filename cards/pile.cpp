@@ -57,31 +57,6 @@ Card* Pile::topCard() const {
   return (dragMode & EmptyCard) ? emptyCard : nullptr;
 }
 
-// The arrays hold two packs; a push beyond that would write past them, so it
-// is refused rather than corrupting the pile.
-int Pile::push(Card* card) {
-  if (count >= PileCardCapacity) return -1;
-  card->pileIndex = index;
-  dirty = 1;
-  changed = 1;
-  card->indexInPile = count;
-  cards[count++] = card;
-  if (busy == 0 && plannedCount < PileCardCapacity) {
-    card->plannedPile = index;
-    planned[plannedCount++] = card;
-  }
-  return card->indexInPile;
-}
-
-Card* Pile::pop() {
-  if (count == 0) return nullptr;
-  Card* card = cards[--count];
-  dirty = 1;
-  changed = 1;
-  if (busy == 0 && plannedCount > 0) --plannedCount;
-  return card;
-}
-
 void Pile::insertBottom(Card* card) {
   if (count >= PileCardCapacity) return;
   for (int i = count; i > 0; --i) {

@@ -1,10 +1,10 @@
 #pragma once
 #include <cstdint>
 
+#include "cards/card.h"
 #include "cards/index_list.h"
 #include "platform/rect.h"
 
-struct Card;
 class Canvas;
 class Bitmap;
 
@@ -41,10 +41,32 @@ class Pile {
                            int to) = 0;
   virtual int renderCards(Bitmap& bitmap, int px, int py, int& outX, int& outY, int from, int to) = 0;
 
-  // Contents.
+  // Contents. push and pop are inline: laying positions out and trying
+  // actions on them goes through them for every card.
   Card* topCard() const;
-  int push(Card* card);
-  Card* pop();
+  int push(Card* card) {
+    // The arrays hold two packs; a push beyond that would write past them, so
+    // it is refused rather than corrupting the pile.
+    if (count >= PileCardCapacity) return -1;
+    card->pileIndex = index;
+    dirty = 1;
+    changed = 1;
+    card->indexInPile = count;
+    cards[count++] = card;
+    if (busy == 0 && plannedCount < PileCardCapacity) {
+      card->plannedPile = index;
+      planned[plannedCount++] = card;
+    }
+    return card->indexInPile;
+  }
+  Card* pop() {
+    if (count == 0) return nullptr;
+    Card* card = cards[--count];
+    dirty = 1;
+    changed = 1;
+    if (busy == 0 && plannedCount > 0) --plannedCount;
+    return card;
+  }
   void insertBottom(Card* card);
   Card* removeBottom();
   void pushPlanned(Card* card);

@@ -14,7 +14,7 @@
 #include "engine/move.h"
 #include "platform/window.h"
 
-thread_local CardTable* cardTable = nullptr;
+constinit thread_local CardTable* cardTable = nullptr;
 
 CardTable::CardTable(int packs, int capacity)
     : CardTable(packs, capacity, static_cast<std::uint32_t>(std::time(nullptr))) {}
@@ -355,13 +355,6 @@ void CardTable::callDeal() {
   if (callbacks.deal) callbacks.deal();
 }
 Move* CardTable::callClickMove(Card* card) { return callbacks.clickMove ? callbacks.clickMove(card) : nullptr; }
-// A pile with cards in the air takes no drop, whatever the game's rule: its
-// planned contents already hold the flights' outcome, and a card laid on it
-// now would be missing from the plan the automatic moves work from.
-Move* CardTable::callCheckDrop(Move* move) {
-  if (!callbacks.checkDrop || (move && move->target && move->target->busy > 0)) return nullptr;
-  return callbacks.checkDrop(move);
-}
 Move* CardTable::callAutoMove(Canvas& canvas) { return callbacks.autoMove ? callbacks.autoMove(canvas) : nullptr; }
 int CardTable::callIsWon() { return callbacks.isWon ? callbacks.isWon() : 0; }
 void CardTable::callAnnounceEnd(Canvas& canvas, int result) {

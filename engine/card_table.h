@@ -6,13 +6,14 @@
 #include <string>
 
 #include "cards/card_sizes.h"
+#include "cards/pile.h"
 #include "games/game_def.h"
 #include "platform/bitmap.h"
 #include "platform/rect.h"
 
+#include "engine/move.h"
+
 struct Card;
-struct Move;
-class Pile;
 class Deck;
 class CardRenderer;
 class History;
@@ -94,7 +95,14 @@ class CardTable {
   // Callback wrappers: null or 0 when the game has no such rule.
   void callDeal();
   Move* callClickMove(Card* card);
-  Move* callCheckDrop(Move* move);
+  // A pile with cards in the air takes no drop, whatever the game's rule:
+  // its planned contents already hold the flights' outcome, and a card laid
+  // on it now would be missing from the plan the automatic moves work from.
+  // Inline: the search offers every drop through it.
+  Move* callCheckDrop(Move* move) {
+    if (!callbacks.checkDrop || (move && move->target && move->target->busy > 0)) return nullptr;
+    return callbacks.checkDrop(move);
+  }
   Move* callAutoMove(Canvas& canvas);
   int callIsWon();
   void callAnnounceEnd(Canvas& canvas, int result);
@@ -164,7 +172,8 @@ class CardTable {
 // The calling thread's card table, which the rules act on; the window's
 // table on the GUI thread (null before the main window creates it), a
 // search's own table on a search thread.
-extern thread_local CardTable* cardTable;
+// constinit: no dynamic initialisation, so every use reads it directly.
+extern constinit thread_local CardTable* cardTable;
 
 // Table green, the colour every erase uses.
 inline constexpr std::uint32_t TableGreen = 0x008000;

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "cards/card.h"
 #include "cards/pile.h"
 #include "engine/card_table.h"
@@ -40,8 +42,14 @@ bool collectRank(PlannedChain& chain, int rank, int first, int last) {
 
 bool collectSafe(PlannedChain& chain, int first, int last) {
   const CardTable& t = *cardTable;
-  return collect(chain, first, last, [&](Card* card) {
-    return isSafeToFoundation(card) ? findFoundationFor(card, t.foundationFirst, t.foundationLast) : nullptr;
+  // The foundations are read again only after a card went home.
+  std::optional<FoundationSafety> safety;
+  return collect(chain, first, last, [&](Card* card) -> Move* {
+    if (!safety) safety.emplace();
+    if (!safety->safe(card)) return nullptr;
+    Move* m = findFoundationFor(card, t.foundationFirst, t.foundationLast);
+    if (m) safety.reset();
+    return m;
   });
 }
 

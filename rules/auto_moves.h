@@ -1,9 +1,12 @@
 #pragma once
+#include <array>
+#include <cstdint>
 
-struct Card;
+#include "cards/pile.h"
+#include "games/game_def.h"
+
 struct Move;
 class Canvas;
-class Pile;
 
 // The automatic moves. They decide everything of one call at once on the
 // piles' planned contents (what each pile will hold once every queued flight
@@ -21,12 +24,21 @@ struct PlannedChain {
 };
 
 // The planned top card of a pile, or null when it will be empty.
-Card* plannedTop(const Pile& pile);
+inline Card* plannedTop(const Pile& pile) {
+  return pile.plannedCount > 0 ? pile.planned[pile.plannedCount - 1] : nullptr;
+}
 // The rank of the card at the bottom of the first foundation as it lies now,
 // 0 when there is none: the rank every foundation starts from.
 int foundationBaseRank();
 // How far rank r lies above the base rank, counting on from King to Ace.
-int rankDistance(int r, int base);
+// Ranks and bases lie within a suit's length of each other, which needs no
+// division; the safety test asks this for every foundation.
+inline int rankDistance(int r, int base) {
+  const int d = r - base;
+  if (d >= 0 && d < 13) return d;
+  if (d < 0 && d >= -13) return d + 13;
+  return (d % 13 + 13) % 13;
+}
 
 // The card is the planned top card of its pile in these three.
 // The first foundation in first..last whose planned top the card builds on,
@@ -39,6 +51,28 @@ Move* findFoundationFor(Card* card, int first, int last);
 Move* sendBasePlanned(Card* card, int first, int last, int pairOffset);
 // Whether no card still in play could need this one to build on.
 bool isSafeToFoundation(const Card* card);
+// The same test with what it reads off the foundations read once, for
+// asking it of many cards in a row. It holds while no card goes home.
+class FoundationSafety {
+ public:
+  FoundationSafety();
+  bool safe(const Card* card) const;
+
+ private:
+  enum class Match : std::uint8_t { Suit, Colour, OtherColour, Any, None };
+  // A foundation's planned top: its rank's distance above the base, -1 when
+  // the foundation will be empty.
+  struct Top {
+    int distance;
+    int suit;
+    bool red;
+  };
+  bool open_ = false;  // the game has foundations
+  bool firstHasCards_ = false, allStarted_ = true;
+  int base_ = 0, deckCount_ = 1, count_ = 0;
+  Match match_ = Match::None;
+  std::array<Top, MaxPiles> tops_;
+};
 // Moves the planned top card of pile `from` to pile `to`; null when none.
 Move* movePlannedTop(int from, int to);
 

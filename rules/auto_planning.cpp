@@ -78,27 +78,24 @@ void PlannedChain::appendScored(Move* move) {
   append(move);
 }
 
-Card* plannedTop(const Pile& pile) { return pile.plannedCount > 0 ? pile.planned[pile.plannedCount - 1] : nullptr; }
-
 int foundationBaseRank() {
   const Pile* first = pileAt(cardTable->foundationFirst);
   return first && first->count > 0 ? first->cards[0]->rank : 0;
 }
 
-int rankDistance(int r, int base) { return ((r - base) % 13 + 13) % 13; }
-
 Move* findFoundationFor(Card* card, int first, int last) {
   Pile* source = idleSource(card);
   if (!source || first < 0) return nullptr;
+  // One look at each foundation: the first one built on wins, else the
+  // first empty one that takes the card.
+  Pile* start = nullptr;
   for (int i = first; i <= last; ++i) {
     Pile* p = pileAt(i);
-    if (p && buildsOn(*p, *card)) return planMove(card, source, p);
+    if (!p) continue;
+    if (buildsOn(*p, *card)) return planMove(card, source, p);
+    if (!start && startsWith(*p, *card)) start = p;
   }
-  for (int i = first; i <= last; ++i) {
-    Pile* p = pileAt(i);
-    if (p && startsWith(*p, *card)) return planMove(card, source, p);
-  }
-  return nullptr;
+  return start ? planMove(card, source, start) : nullptr;
 }
 
 Move* sendBasePlanned(Card* card, int first, int last, int pairOffset) {
@@ -118,43 +115,53 @@ Move* sendBasePlanned(Card* card, int first, int last, int pairOffset) {
   return chosen ? planMove(card, source, chosen) : nullptr;
 }
 
-bool isSafeToFoundation(const Card* card) {
+FoundationSafety::FoundationSafety() {
   const CardTable& t = *cardTable;
-  if (!card || t.foundationFirst < 0) return false;
-  const int base = foundationBaseRank();
+  if (t.foundationFirst < 0) return;
+  open_ = true;
+  base_ = foundationBaseRank();
   const Pile* firstFoundation = pileAt(t.foundationFirst);
-  if (firstFoundation && firstFoundation->count > 0 &&
-      (card->rank == base || (base != 12 && card->rank == base + 1)))
-    return true;
-
-  bool allStarted = true;
-  for (int i = t.foundationFirst; i <= t.foundationLast; ++i)
-    if (pileAt(i)->plannedCount == 0) allStarted = false;
-  const int r = card->rank - 1 - (allStarted ? 1 : 0);
-  const int threshold = rankDistance(r, base);
-
+  firstHasCards_ = firstFoundation && firstFoundation->count > 0;
+  deckCount_ = t.deckCount;
   const Pile* tableau = pileAt(t.tableauFirst);
   const auto rules = static_cast<std::uint16_t>(tableau ? tableau->buildRules : 0);
-  int needed = 0;
-  for (int i = t.foundationFirst; i <= t.foundationLast; ++i) {
+  // Only the first suit rule the tableau builds by decides.
+  match_ = (rules & SameSuit)     ? Match::Suit
+           : (rules & SameColour) ? Match::Colour
+           : (rules & AltColour)  ? Match::OtherColour
+           : (rules & AnySuit)    ? Match::Any
+                                  : Match::None;
+  for (int i = t.foundationFirst; i <= t.foundationLast && count_ < MaxPiles; ++i) {
     const Card* top = plannedTop(*pileAt(i));
-    if (!top || rankDistance(top->rank, base) < threshold) continue;
-    // Only the first suit rule the tableau builds by decides.
-    if (rules & SameSuit) {
-      if (top->suit == card->suit) ++needed;
-    } else if (rules & SameColour) {
-      if (top->isRed() == card->isRed()) ++needed;
-    } else if (rules & AltColour) {
-      if (top->isRed() != card->isRed()) ++needed;
-    } else if (rules & AnySuit) {
-      ++needed;
+    if (!top) allStarted_ = false;
+    tops_[static_cast<size_t>(count_++)] =
+        top ? Top{rankDistance(top->rank, base_), top->suit, top->isRed()} : Top{-1, 0, false};
+  }
+}
+
+bool FoundationSafety::safe(const Card* card) const {
+  if (!card || !open_) return false;
+  if (firstHasCards_ && (card->rank == base_ || (base_ != 12 && card->rank == base_ + 1))) return true;
+  const int threshold = rankDistance(card->rank - 1 - (allStarted_ ? 1 : 0), base_);
+  int needed = 0;
+  for (int i = 0; i < count_; ++i) {
+    const Top& top = tops_[static_cast<size_t>(i)];
+    if (top.distance < threshold) continue;  // an empty foundation lies below every threshold
+    switch (match_) {
+      case Match::Suit: needed += top.suit == card->suit; break;
+      case Match::Colour: needed += top.red == card->isRed(); break;
+      case Match::OtherColour: needed += top.red != card->isRed(); break;
+      case Match::Any: ++needed; break;
+      case Match::None: break;
     }
   }
   // A colour or any suit matches foundations of several suits; two of them
   // count as one.
-  if (!(rules & SameSuit)) needed /= 2;
-  return needed >= t.deckCount;
+  if (match_ != Match::Suit) needed /= 2;
+  return needed >= deckCount_;
 }
+
+bool isSafeToFoundation(const Card* card) { return FoundationSafety().safe(card); }
 
 Move* movePlannedTop(int from, int to) {
   Pile* source = pileAt(from);

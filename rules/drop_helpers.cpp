@@ -39,15 +39,6 @@ bool eachOnNext(const Move* move, Fits fits) {
 
 }  // namespace
 
-bool isOneLower(const Card& card, const Card& other, bool wrap) {
-  if (wrap) return isRankBelow(other, card, 1);
-  return card.rank + 1 == other.rank;
-}
-
-bool isOneHigher(const Card& card, const Card& other, bool wrap) { return isOneLower(other, card, wrap); }
-
-bool sameColour(const Card& a, const Card& b) { return a.isRed() == b.isRed(); }
-
 bool sameSuitRun(const Move* move) {
   return eachOnPrevious(move, [](const Card& c, const Card& before) {
     return c.suit == before.suit && isOneHigher(c, before, false);
@@ -77,12 +68,6 @@ bool completeSuitRun(const Move* move) {
   return wellFormed(move) && move->count == 13 && at(move, 0) && at(move, 0)->rank == 0 && at(move, 12) &&
          at(move, 12)->rank == 12 && sameSuitRun(move);
 }
-
-Card* lastCard(const Pile* pile) { return pile && pile->count > 0 ? pile->cards[pile->count - 1] : nullptr; }
-
-Card* grabbedCard(const Move* move) { return wellFormed(move) ? at(move, move->count - 1) : nullptr; }
-
-Card* uppermostCard(const Move* move) { return wellFormed(move) ? at(move, 0) : nullptr; }
 
 Move* takeTopFor(Pile* from, Pile* to, Move* chain) {
   if (!from || from->count == 0) return chain;

@@ -1,8 +1,8 @@
 #pragma once
 
-struct Card;
-struct Move;
-class Pile;
+#include "cards/card.h"
+#include "cards/pile.h"
+#include "engine/move.h"
 
 // Shapes of a lifted run, read on the move's card list: position 0 is the
 // uppermost lifted card, count - 1 the grabbed one, so ranks rise towards the
@@ -23,18 +23,29 @@ bool altColourRunWrapped(const Move* move);
 // grabbed, as a sameSuitRun.
 bool completeSuitRun(const Move* move);
 
+// The small tests below are inline: the drop rules ask them for every offer.
+
 // Whether `card` is one rank below / above `other`; with wrap a King is one
 // below an Ace and an Ace one above a King.
-bool isOneLower(const Card& card, const Card& other, bool wrap);
-bool isOneHigher(const Card& card, const Card& other, bool wrap);
-bool sameColour(const Card& a, const Card& b);
+inline bool isOneLower(const Card& card, const Card& other, bool wrap) {
+  if (wrap) return isRankBelow(other, card, 1);
+  return card.rank + 1 == other.rank;
+}
+inline bool isOneHigher(const Card& card, const Card& other, bool wrap) { return isOneLower(other, card, wrap); }
+inline bool sameColour(const Card& a, const Card& b) { return a.isRed() == b.isRed(); }
 
 // The last card of a pile (never emptyCard), or null when it is empty.
-Card* lastCard(const Pile* pile);
+inline Card* lastCard(const Pile* pile) { return pile && pile->count > 0 ? pile->cards[pile->count - 1] : nullptr; }
 // The card the player grabbed: the lowest lifted card, which lands on the target.
-Card* grabbedCard(const Move* move);
+inline Card* grabbedCard(const Move* move) {
+  return move && move->count > 0 && static_cast<int>(move->cards.size()) >= move->count
+             ? move->cards[static_cast<size_t>(move->count - 1)]
+             : nullptr;
+}
 // The uppermost lifted card.
-Card* uppermostCard(const Move* move);
+inline Card* uppermostCard(const Move* move) {
+  return move && move->count > 0 && static_cast<int>(move->cards.size()) >= move->count ? move->cards[0] : nullptr;
+}
 
 // Takes the top card off `from` now and puts in front of `chain` the record
 // that lays it on `to` when the table carries the chain out. Gives the chain

@@ -4,11 +4,6 @@
 #include "engine/move.h"
 #include "rules/rules.h"
 
-bool isFoundationPile(int pileIndex) {
-  return cardTable->foundationFirst >= 0 && pileIndex >= cardTable->foundationFirst &&
-         pileIndex <= cardTable->foundationLast;
-}
-
 // Single cards only; one point for each card that reaches a foundation.
 Move* dropGeneric(Move* move) {
   if (isTurnOverRequest(move)) return turnOverTopCard(move);
@@ -48,8 +43,12 @@ Move* dropFreeSpace(Move* move) {
   if (move->target->busy) return nullptr;
   const int target = move->target->index;
   if (!isFoundationPile(target)) {
+    // A single card needs no free space; the building test refuses most
+    // offers before the spaces need counting.
+    if (!runFits(move, target)) return nullptr;
+    if (move->count == 1) return move;
     const int free = countFreeSpaces(cardTable->tableauFirst, cardTable->tableauLast, move);
-    return runFits(move, target) && move->count <= maxRunByFreeSpaces(free) ? move : nullptr;
+    return move->count <= maxRunByFreeSpaces(free) ? move : nullptr;
   }
   return runFitsFoundation(move, target) ? splitToFoundation(move) : nullptr;
 }

@@ -64,12 +64,15 @@ Move* dropMicrobe(Move* move) {
 // moved one same-suit stretch at a time.
 Move* dropMrsMop(Move* move) {
   if (isTurnOverRequest(move) || move->count == 1) return dropKlondike(move);
+  // A whole suit is one stretch, which any number of free columns carries.
+  if (isFoundationPile(move->target->index)) return completeSuitRun(move) ? scoreSteps(SuitSize, move) : nullptr;
+  // The building test refuses most offers before the stretches and the free
+  // columns need counting.
+  if (move->target->busy || !runFits(move, move->target->index)) return nullptr;
   const int segments = sameSuitSegments(move);
   if (segments == 0) return nullptr;
   const int free = countFreeSpaces(cardTable->tableauFirst, cardTable->tableauLast, move);
-  if (segments > maxRunByFreeSpaces(free)) return nullptr;
-  if (!isFoundationPile(move->target->index)) return dropKlondike(move);
-  return completeSuitRun(move) ? scoreSteps(SuitSize, move) : nullptr;
+  return segments <= maxRunByFreeSpaces(free) ? move : nullptr;
 }
 
 // Whatever lies above the grabbed card goes with it.

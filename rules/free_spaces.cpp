@@ -12,10 +12,14 @@ int maxRunByFreeSpaces(int freeSpaces) {
 
 int countFreeSpaces(int first, int last, const Move* move) {
   if (first < 0) return 0;
+  const CardTable& t = *cardTable;
+  const Pile* source = move->source;
+  const Pile* target = move->target;
   int free = 0;
-  for (int i = first; i <= last; ++i) {
-    const Pile* pile = cardTable->pile(i);
-    if (pile && pile->count == 0 && pile != move->source && pile != move->target) ++free;
+  // Four free spaces carry the longest run there is: no need to look further.
+  for (int i = first; i <= last && free < 4; ++i) {
+    const Pile* pile = t.pile(i);
+    if (pile && pile->count == 0 && pile != source && pile != target) ++free;
   }
-  return std::min(free, 4);
+  return free;
 }

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/card_table.h"
+#include "engine/move.h"
+
 struct Card;
-struct Move;
 class Canvas;
 class Pile;
 
@@ -43,11 +45,15 @@ Move* splitToFoundation(Move* move);
 // ScoreUp record that lets undo take it back in front of `chain`.
 Move* scoreStep(Move* chain);
 
-// Whether pileIndex lies in the table's foundation range.
-bool isFoundationPile(int pileIndex);
+// Whether pileIndex lies in the table's foundation range. Inline, as the
+// next: every drop rule asks them first.
+inline bool isFoundationPile(int pileIndex) {
+  const CardTable& t = *cardTable;
+  return t.foundationFirst >= 0 && pileIndex >= t.foundationFirst && pileIndex <= t.foundationLast;
+}
 
 // A turn-over request names no target pile.
-bool isTurnOverRequest(const Move* move);
+inline bool isTurnOverRequest(const Move* move) { return move->target == nullptr; }
 // The usual turn-over rule: only the top card of its pile may be turned.
 // Gives the request itself, or null.
 Move* turnOverTopCard(Move* request);

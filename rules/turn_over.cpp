@@ -2,8 +2,6 @@
 #include "engine/move.h"
 #include "rules/rules.h"
 
-bool isTurnOverRequest(const Move* move) { return move->target == nullptr; }
-
 Move* turnOverTopCard(Move* request) {
   if (request->kind != FlipCard || request->count != 1 || request->cards.empty() || !request->source)
     return nullptr;

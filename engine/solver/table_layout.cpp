@@ -44,21 +44,20 @@ TableLayout::TableLayout(const CardTable& t) {
   ended_ = t.endAnnounced;
 }
 
-bool TableLayout::countsMatch(const Pile& p, const PileLayout& at) {
-  return p.count == at.count && p.passes == at.passes && p.capacity == at.capacity && p.selected == at.selected &&
-         p.busy == 0 && p.plannedCount == at.count;
-}
-
 bool TableLayout::pileMatches(const Pile& p, const PileLayout& at) const {
   if (!countsMatch(p, at)) return false;
   Card* const* cards = cards_.data() + at.first;
   const std::uint8_t* down = faceDown_.data() + at.first;
+  // Nearly every pile looked at matches: the differences are gathered
+  // without a branch per card.
+  bool differs = false;
   for (int k = 0; k < at.count; ++k) {
     const Card& c = *cards[k];
-    if (p.cards[k] != &c || p.planned[k] != &c || (c.faceDown ? 1 : 0) != down[k]) return false;
-    if (!isSpecial(&c) && (c.pileIndex != p.index || c.indexInPile != k || c.plannedPile != p.index)) return false;
+    differs |= (p.cards[k] != &c) | (p.planned[k] != &c) | ((c.faceDown != 0) != (down[k] != 0));
+    const bool real = !isSpecial(&c);
+    differs |= real & ((c.pileIndex != p.index) | (c.indexInPile != k) | (c.plannedPile != p.index));
   }
-  return true;
+  return !differs;
 }
 
 bool TableLayout::countersMatch(const CardTable& t) const {
@@ -90,11 +89,6 @@ bool TableLayout::looksUntouched(const CardTable& t, int first, int second) cons
     if (card != cards_[top] || (card->faceDown ? 1 : 0) != faceDown_[top]) return false;
   }
   return countersMatch(t);
-}
-
-bool TableLayout::countMatches(const Pile& p) const {
-  return p.index >= 0 && p.index < static_cast<int>(piles_.size()) &&
-         p.count == piles_[static_cast<size_t>(p.index)].count;
 }
 
 void TableLayout::layAgain(Pile& p, const PileLayout& at) const {

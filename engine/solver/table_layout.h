@@ -2,8 +2,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "cards/pile.h"
+
 class CardTable;
-class Pile;
 struct Card;
 
 // A table's position exactly as it lies: every pile's own cards in order with
@@ -22,7 +23,10 @@ class TableLayout {
   // as it was: the counters, and the two piles' counts and top cards.
   bool looksUntouched(const CardTable& table, int first, int second) const;
   // Whether the pile holds as many cards as it did, for the quickest look.
-  bool countMatches(const Pile& pile) const;
+  bool countMatches(const Pile& pile) const {
+    return pile.index >= 0 && pile.index < static_cast<int>(piles_.size()) &&
+           pile.count == piles_[static_cast<size_t>(pile.index)].count;
+  }
   // Lays again every pile that differs, with the very same cards, and puts
   // the counters back.
   void putBack(CardTable& table) const;
@@ -39,7 +43,10 @@ class TableLayout {
     Card* card = nullptr;
     std::int32_t pileIndex = 0, indexInPile = 0, plannedPile = 0;
   };
-  static bool countsMatch(const Pile& pile, const PileLayout& at);
+  static bool countsMatch(const Pile& p, const PileLayout& at) {
+    return p.count == at.count && p.passes == at.passes && p.capacity == at.capacity && p.selected == at.selected &&
+           p.busy == 0 && p.plannedCount == at.count;
+  }
   bool pileMatches(const Pile& pile, const PileLayout& at) const;
   bool countersMatch(const CardTable& table) const;
   void layAgain(Pile& pile, const PileLayout& at) const;

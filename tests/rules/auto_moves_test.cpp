@@ -264,6 +264,18 @@ const VariantCase variantCases[] = {
        Card* three = t.lay(0, {{Three, Clubs}});
        return {{three, 0, 13}};
      }},
+    // The Four is safe only once the Three is home: the foundations are
+    // judged as they are after each card sent, not as the pass found them.
+    {"Baker's Dozen: a card sent home makes the one under it safe at once", BakersDozen, autoSafe,
+     [](AutoMoves& t) -> std::vector<Sent> {
+       t.ascending(13, Clubs, Ace, Two);
+       t.ascending(14, Diamonds, Ace, Three);
+       t.lay(15, {{Ace, Hearts}});
+       Card* four = t.lay(0, {{Four, Diamonds}});
+       Card* three = t.lay(0, {{Three, Clubs}});
+       Card* two = t.lay(1, {{Two, Hearts}});
+       return {{three, 0, 13}, {four, 0, 14}, {two, 1, 15}};
+     }},
 };
 
 TEST_F(AutoMoves, AnimatedVariantsPlanTheirMovesAndOnlyWhenTheOptionIsOn) {
