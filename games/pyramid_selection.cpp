@@ -3,7 +3,7 @@
 #include "cards/pile.h"
 #include "engine/card_table.h"
 
-thread_local int pyramidSelection = 0;
+constinit thread_local int pyramidSelection = 0;
 
 namespace {
 void mark(int index, int on) {
