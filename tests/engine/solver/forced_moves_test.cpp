@@ -103,15 +103,15 @@ TEST_F(ForcedMoves, ALoneMoveIsOneTheCompleteListingHas) {
   }
 }
 
-// Deals whose searches take moves alone are still won, and the moves found
-// win on the window's table.
+// Deals whose searches take moves alone (and key interchangeable piles as
+// one) are still won, and the moves found win on the window's table.
 class ForcedMovesOnTheWindow : public MainWindowTest {};
 
 TEST_F(ForcedMovesOnTheWindow, SolutionsThroughLoneMovesWin) {
   const struct {
     const char* game;
     std::uint32_t deal;
-  } cases[] = {{"Klondike", 4}, {"Indian Solvane", 1}, {"Scorpion", 6}, {"Demon", 1}};
+  } cases[] = {{"Klondike", 4}, {"Indian Solvane", 1}, {"Scorpion", 6}, {"Demon", 1}, {"Agnes II", 3}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.game << " deal " << c.deal);
     form->GameMenuItems[static_cast<size_t>(findGame(c.game))]->trigger();
