@@ -34,7 +34,7 @@ constexpr std::array<SearchPlan, GameCount> plans{{
     {Best, Building},     // Forty Thieves (w/ grace)
     {Deep, Building},     // Indian Solvane
     {Best, Common},       // Gaps
-    {LineFresh, Common},  // Golf
+    {LineBest, Common},   // Golf
     {Best, Building},     // Heads and Tails
     {LineFresh, Common},  // Idiot
     {Deep, Building},     // Interregnum
