@@ -21,6 +21,8 @@ bool sendsHomeAlone(int game) {
     case 10:  // Demon: down in alternate colours; a refilled pile changes the reserve too, so is never taken alone
     case 14:  // Indian Solvane: down in another suit; the same goes for a pile the stock refills
     case 20:  // Klondike: down in alternate colours
+    case 21:  // Agnes I: down in the same colour
+    case 22:  // Agnes II: down in alternate colours
       return true;
     default:
       return false;
@@ -28,7 +30,7 @@ bool sendsHomeAlone(int game) {
 }
 
 // Why turning a tableau pile's face-down top card up may be done alone. In
-// these games a face-down top card takes what it would take face up, and
+// these games a face-down top card takes no more than it would face up, and
 // every other use of it (a click, a drag) turns it up first: the position
 // with it face up offers everything the one with it face down does.
 bool turnsOverAlone(int game) {
@@ -61,8 +63,10 @@ bool buildsOnBySuit(int rules, int upper, int lower) {
 }
 
 // Whether the move took the top card of tableau pile `from` home and changed
-// no other card; the card in `card`.
-bool oneCardHome(const CardTable& t, const SearchState& before, const SearchState& after, int& from,
+// no other card; the card in `card`. With `turned`, a face-down top card
+// turned up and sent home counts too: where turning up alone is sound, so is
+// sending the card home right after when nothing can be built on it.
+bool oneCardHome(const CardTable& t, const SearchState& before, const SearchState& after, bool turned, int& from,
                  std::uint8_t& card) {
   if (before.pileCount() != after.pileCount()) return false;
   from = -1;
@@ -79,7 +83,8 @@ bool oneCardHome(const CardTable& t, const SearchState& before, const SearchStat
   }
   if (from < 0 || to < 0) return false;
   card = after.card(to, after.cardCount(to) - 1);
-  return card == before.card(from, before.cardCount(from) - 1) && !(card & SearchState::FaceDownBit);
+  const std::uint8_t was = before.card(from, before.cardCount(from) - 1);
+  return !(card & SearchState::FaceDownBit) && (was == card || (turned && was == (card | SearchState::FaceDownBit)));
 }
 
 // Whether the move turned the face-down top card of a tableau pile up and
@@ -133,7 +138,7 @@ int forcedMove(const CardTable& t, const std::vector<PositionMove>& moves) {
     if (turn && turnedOverOnly(t, before, m.after)) return static_cast<int>(i);
     int from = -1;
     std::uint8_t card = 0;
-    if (home && oneCardHome(t, before, m.after, from, card) && nothingBuildsOn(t, m.after, from, card))
+    if (home && oneCardHome(t, before, m.after, turn, from, card) && nothingBuildsOn(t, m.after, from, card))
       return static_cast<int>(i);
   }
   return -1;

@@ -23,44 +23,51 @@ using namespace hand;
 
 class ForcedMoves : public PlayedTable {
  protected:
-  // Klondike with the cards laid by hand; a card in the stock keeps the
-  // game from finishing itself.
-  void klondike(const std::vector<PileCards>& piles) {
-    selectEmpty(findGame("Klondike"));
+  // The game with the cards laid by hand; a card in the stock (pile 0)
+  // keeps it from finishing itself.
+  void layOut(const char* game, const std::vector<PileCards>& piles) {
+    selectEmpty(findGame(game));
     table->relayout(640, 521);
     lay(0, {{Three, Diamonds, true}});
     for (const PileCards& p : piles) lay(p.pile, p.cards);
   }
 };
 
-// Klondike's piles: 2..8 the tableau, 9..12 the foundations.
+// Klondike's piles: 2..8 the tableau, 9..12 the foundations; Agnes I's
+// 1..7 the tableau, 8..11 the foundations, the first one's card the base.
 TEST_F(ForcedMoves, ASafeCardHomeOrATurnOverIsListedAlone) {
   const struct {
+    const char* game;
     const char* why;
     std::vector<PileCards> piles;
     // The lone move's action, or none where every move stays.
     bool alone;
     PlayerAction action;
   } cases[] = {
-      {"both black Aces home: nothing can go on the red Two",
+      {"Klondike", "both black Aces home: nothing can go on the red Two",
        {{9, {{Ace, Clubs}}}, {10, {{Ace, Spades}}}, {11, {{Ace, Hearts}}}, {2, {{Nine, Diamonds}, {Two, Hearts}}},
         {3, {{Five, Clubs}}}},
        true,
        {PlayerAction::Click, 2, 1, -1}},
-      {"the Ace of Spades still out could go on the red Two",
+      {"Klondike", "the Ace of Spades still out could go on the red Two",
        {{9, {{Ace, Clubs}}}, {11, {{Ace, Hearts}}}, {2, {{Nine, Diamonds}, {Two, Hearts}}},
         {3, {{Five, Clubs}, {Ace, Spades, true}, {Jack, Spades}}}},
        false,
        {}},
-      {"a face-down top card is turned up before anything else",
+      {"Klondike", "a face-down top card is turned up before anything else",
        {{9, {{Ace, Clubs}}}, {2, {{Nine, Diamonds}, {Eight, Spades}}}, {3, {{Five, Clubs}}},
         {4, {{Queen, Clubs, true}}}},
        true,
        {PlayerAction::TurnOver, 4, 0, -1}},
+      {"Agnes I", "a face-down Six the automatic moves send home at once, both black Fives home",
+       {{8, {{Five, Clubs}}}, {9, {{Five, Spades}}}, {1, {{Six, Clubs, true}}}, {2, {{Nine, Hearts}}},
+        {3, {{Ten, Diamonds}}}},
+       true,
+       {PlayerAction::TurnOver, 1, 0, -1}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.why);
-    klondike(c.piles);
+    SCOPED_TRACE(testing::Message() << c.game << ": " << c.why);
+    layOut(c.game, c.piles);
     CardPool pool(*table);
     const std::vector<PositionMove> all = listAllMoves(*table, pool);
     const std::vector<PositionMove> kept = listMoves(*table, pool);
