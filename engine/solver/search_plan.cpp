@@ -11,6 +11,10 @@ constexpr PromiseWeights Common{};
 // higher cards of its suit has to be dug out before it can go home.
 constexpr PromiseWeights Building{10, 10, -4, 3, 2, 1, -3, 0};
 
+// Beleaguered Castle: runs mean little where any suit builds on any, but a
+// card buried under a higher one of its suit still has to be dug out.
+constexpr PromiseWeights Castle{10, 10, -4, 3, 0, 0, -3, 0};
+
 constexpr SearchOrder Deep = SearchOrder::DepthFirst, Best = SearchOrder::BestFirst,
                       LineBest = SearchOrder::LineThenBest, LineFresh = SearchOrder::LineThenFresh;
 
@@ -22,7 +26,7 @@ constexpr std::array<SearchPlan, GameCount> plans{{
     {Deep, Common},       // Auld Lang Syne
     {Deep, Common},       // Tam O'Shanter
     {Best, Building},     // Baker's Dozen
-    {Best, Common},       // Beleaguered Castle
+    {Best, Castle},       // Beleaguered Castle
     {Deep, Building},     // Bouquet
     {Deep, Common},       // Calculation
     {Deep, Common},       // Cat's Cradle
