@@ -15,6 +15,10 @@ constexpr PromiseWeights Building{10, 10, -4, 3, 2, 1, -3, 0};
 // card buried under a higher one of its suit still has to be dug out.
 constexpr PromiseWeights Castle{10, 10, -4, 3, 0, 0, -3, 0};
 
+// Shamrocks: piles of three built either way hold no runs worth keeping;
+// what matters is the cards buried under higher ones of their suit.
+constexpr PromiseWeights Buried{10, 10, -4, 3, 0, 0, -6, 0};
+
 constexpr SearchOrder Deep = SearchOrder::DepthFirst, Best = SearchOrder::BestFirst,
                       LineBest = SearchOrder::LineThenBest, LineFresh = SearchOrder::LineThenFresh;
 
@@ -52,7 +56,7 @@ constexpr std::array<SearchPlan, GameCount> plans{{
     {Deep, Building},     // Seahaven Towers (wide)
     {Deep, Building},     // Seahaven Towers (narrow)
     {Best, Building},     // Seven Devils
-    {Best, Building},     // Shamrocks
+    {Best, Buried},       // Shamrocks
     {Best, Building},     // Curds and Whey
     {Best, Building},     // Microbe
     {Best, Building},     // Mrs. Mop
