@@ -15,8 +15,8 @@ constexpr PromiseWeights Building{10, 10, -4, 3, 2, 1, -3, 0};
 // card buried under a higher one of its suit still has to be dug out.
 constexpr PromiseWeights Castle{10, 10, -4, 3, 0, 0, -3, 0};
 
-// Shamrocks: piles of three built either way hold no runs worth keeping;
-// what matters is the cards buried under higher ones of their suit.
+// Shamrocks, Baker's Dozen: runs built by rank alone are no progress worth
+// keeping; what matters is the cards buried under higher ones of their suit.
 constexpr PromiseWeights Buried{10, 10, -4, 3, 0, 0, -6, 0};
 
 constexpr SearchOrder Deep = SearchOrder::DepthFirst, Best = SearchOrder::BestFirst,
@@ -29,7 +29,7 @@ constexpr std::array<SearchPlan, GameCount> plans{{
     {LineBest, Common},   // Accordion
     {Deep, Common},       // Auld Lang Syne
     {Deep, Common},       // Tam O'Shanter
-    {Best, Building},     // Baker's Dozen
+    {Best, Buried},       // Baker's Dozen
     {Best, Castle},       // Beleaguered Castle
     {Deep, Building},     // Bouquet
     {Deep, Common},       // Calculation
