@@ -50,16 +50,18 @@ bool inRange(int i, int first, int last) { return first >= 0 && i >= first && i 
 
 bool isRed(int suit) { return ((suit + 1) & 2) != 0; }
 
+// Whether the pile's rules build only down by one rank, by some suit rule.
+bool buildsDownOnly(int rules) {
+  return (rules & Down) && !(rules & (Up | SameRank | AnyRank)) &&
+         (rules & (AnySuit | SameSuit | OtherSuit | AltColour | SameColour));
+}
+
 // Whether a card of suit `lower` may be built on one of suit `upper` by the
-// pile's rules; false for rules that build otherwise than down by suit.
+// pile's suit rules, any of which lets it.
 bool buildsOnBySuit(int rules, int upper, int lower) {
-  if ((rules & (Up | SameRank | AnyRank)) || !(rules & Down)) return false;
-  if (rules & AnySuit) return true;
-  if (rules & SameSuit) return upper == lower;
-  if (rules & OtherSuit) return upper != lower;
-  if (rules & AltColour) return isRed(upper) != isRed(lower);
-  if (rules & SameColour) return isRed(upper) == isRed(lower);
-  return false;
+  return (rules & AnySuit) || ((rules & SameSuit) && upper == lower) || ((rules & OtherSuit) && upper != lower) ||
+         ((rules & AltColour) && isRed(upper) != isRed(lower)) ||
+         ((rules & SameColour) && isRed(upper) == isRed(lower));
 }
 
 // Whether the move took the top card of tableau pile `from` home and changed
@@ -109,6 +111,8 @@ bool turnedOverOnly(const CardTable& t, const SearchState& before, const SearchS
 // Whether every card that could be built on `card` in pile `from` is home.
 bool nothingBuildsOn(const CardTable& t, const SearchState& s, int from, std::uint8_t card) {
   const int rules = t.pile(from)->buildRules;
+  // Rules read otherwise are no ground to send anything home alone.
+  if (!buildsDownOnly(rules)) return false;
   const int rank = card >> 2, suit = card & 3;
   // Ranks wrap: an Ace takes a King where the rules build round the corner.
   const int below = (rank + 12) % 13;
