@@ -14,14 +14,26 @@ constexpr std::array<unsigned, GameCount> symmetricRanges = [] {
   std::array<unsigned, GameCount> r{};
   r[3] = Tableau | Foundations;             // Baker's Dozen
   r[4] = Tableau | Foundations;             // Beleaguered Castle
+  // Demon: any emptied pile is refilled alike, and the base card read off
+  // the first foundation never leaves it.
+  r[10] = Tableau | Foundations;
   r[12] = r[13] = r[14] = Tableau | Foundations;  // the Forty Thieves family
   r[20] = Tableau | Foundations;            // Klondike
+  r[21] = Foundations;                      // Agnes I: the stock deals onto the tableau
+  r[22] = Tableau | Foundations;            // Agnes II: the stock deals onto the reserve only
   r[27] = r[28] = Reserve | Tableau | Foundations;  // Seahaven Towers
   r[30] = Tableau | Foundations;            // Shamrocks
   r[31] = Tableau;                          // Curds and Whey
   r[33] = Tableau;                          // Mrs. Mop
   r[38] = r[39] = Tableau | Foundations;    // Sir Tommy, Strategy: piles that only wait
   return r;
+}();
+
+// Ranges alike within a wider range the stock treats pile by pile.
+constexpr std::array<PileGroup, GameCount> partRanges = [] {
+  std::array<PileGroup, GameCount> g{};
+  g[34] = {4, 7};  // Scorpion: the columns the stock never deals onto
+  return g;
 }();
 
 bool flagsAlike(const GamePiles& p, int first, int last) {
@@ -43,6 +55,8 @@ std::vector<PileGroup> groupsOf(int game) {
   add(Reserve, def.reserve);
   add(Tableau, def.tableau);
   add(Foundations, def.foundations);
+  const PileGroup part = partRanges[static_cast<size_t>(game)];
+  if (part.first >= 0 && part.last > part.first && flagsAlike(*def.piles, part.first, part.last)) groups.push_back(part);
   return groups;
 }
 

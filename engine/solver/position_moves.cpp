@@ -10,6 +10,7 @@
 #include "engine/history.h"
 #include "engine/move.h"
 #include "games/pyramid_selection.h"
+#include "engine/solver/forced_moves.h"
 #include "engine/solver/table_layout.h"
 
 namespace {
@@ -503,7 +504,7 @@ class Listing {
 
 }  // namespace
 
-std::vector<PositionMove> listMoves(CardTable& t, CardPool&) {
+std::vector<PositionMove> listAllMoves(CardTable& t, CardPool&) {
   Listing listing(t);
   listing.firstRelease();
   for (int i = 0; i < t.pileCount; ++i) {
@@ -523,4 +524,13 @@ std::vector<PositionMove> listMoves(CardTable& t, CardPool&) {
     }
   }
   return listing.take();
+}
+
+std::vector<PositionMove> listMoves(CardTable& t, CardPool& pool) {
+  std::vector<PositionMove> moves = listAllMoves(t, pool);
+  const int forced = forcedMove(t, moves);
+  if (forced < 0) return moves;
+  std::vector<PositionMove> alone;
+  alone.push_back(std::move(moves[static_cast<std::size_t>(forced)]));
+  return alone;
 }

@@ -53,4 +53,8 @@ bool playOnScreen(CardTable& table, const PlayerAction& action);
 // Every distinct position the player can reach with one action from the
 // table's position, each with one action that reaches it. Works on a table
 // of the calling thread's own and leaves it as it found it.
+std::vector<PositionMove> listAllMoves(CardTable& table, CardPool& pool);
+
+// The moves a search needs to try: listAllMoves, less those a kept move
+// provably does as well as (see forcedMove).
 std::vector<PositionMove> listMoves(CardTable& table, CardPool& pool);

@@ -11,6 +11,14 @@ constexpr PromiseWeights Common{};
 // higher cards of its suit has to be dug out before it can go home.
 constexpr PromiseWeights Building{10, 10, -4, 3, 2, 1, -3, 0};
 
+// Beleaguered Castle: runs mean little where any suit builds on any, but a
+// card buried under a higher one of its suit still has to be dug out.
+constexpr PromiseWeights Castle{10, 10, -4, 3, 0, 0, -3, 0};
+
+// Shamrocks, Baker's Dozen: runs built by rank alone are no progress worth
+// keeping; what matters is the cards buried under higher ones of their suit.
+constexpr PromiseWeights Buried{10, 10, -4, 3, 0, 0, -6, 0};
+
 constexpr SearchOrder Deep = SearchOrder::DepthFirst, Best = SearchOrder::BestFirst,
                       LineBest = SearchOrder::LineThenBest, LineFresh = SearchOrder::LineThenFresh;
 
@@ -21,8 +29,8 @@ constexpr std::array<SearchPlan, GameCount> plans{{
     {LineBest, Common},   // Accordion
     {Deep, Common},       // Auld Lang Syne
     {Deep, Common},       // Tam O'Shanter
-    {Best, Building},     // Baker's Dozen
-    {Best, Common},       // Beleaguered Castle
+    {Best, Buried},       // Baker's Dozen
+    {Best, Castle},       // Beleaguered Castle
     {Deep, Building},     // Bouquet
     {Deep, Common},       // Calculation
     {Deep, Common},       // Cat's Cradle
@@ -34,7 +42,7 @@ constexpr std::array<SearchPlan, GameCount> plans{{
     {Best, Building},     // Forty Thieves (w/ grace)
     {Deep, Building},     // Indian Solvane
     {Best, Common},       // Gaps
-    {LineFresh, Common},  // Golf
+    {LineBest, Common},   // Golf
     {Best, Building},     // Heads and Tails
     {LineFresh, Common},  // Idiot
     {Deep, Building},     // Interregnum
@@ -48,7 +56,7 @@ constexpr std::array<SearchPlan, GameCount> plans{{
     {Deep, Building},     // Seahaven Towers (wide)
     {Deep, Building},     // Seahaven Towers (narrow)
     {Best, Building},     // Seven Devils
-    {Best, Building},     // Shamrocks
+    {Best, Buried},       // Shamrocks
     {Best, Building},     // Curds and Whey
     {Best, Building},     // Microbe
     {Best, Building},     // Mrs. Mop

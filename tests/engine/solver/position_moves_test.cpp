@@ -179,11 +179,11 @@ TEST_F(PositionMoves, ListingFindsWhatTryingEachActionFinds) {
     deal(game, 40 + static_cast<unsigned>(game));
     std::mt19937 random(static_cast<unsigned>(game));
     CardPool pool(*table);
-    std::vector<PositionMove> moves = listMoves(*table, pool);
+    std::vector<PositionMove> moves = listAllMoves(*table, pool);
     // From positions the automatic moves have been made in, as a search meets them.
     for (int step = 0; step < 8 && !moves.empty(); ++step) {
       moves[random() % moves.size()].after.restore(*table, pool);
-      moves = listMoves(*table, pool);
+      moves = listAllMoves(*table, pool);
       std::vector<std::pair<PlayerAction, std::uint64_t>> listed;
       for (const PositionMove& m : moves) {
         listed.emplace_back(m.action, m.key);
@@ -211,7 +211,7 @@ TEST_F(PositionMoves, RandomPlayNeverMeetsAnUnlistedMove) {
       if (!picksAlone(listedFrom)) {
         CardPool pool(*table);
         listed.clear();
-        for (const PositionMove& m : listMoves(*table, pool)) listed.insert(m.after.key(table->gameIndex));
+        for (const PositionMove& m : listAllMoves(*table, pool)) listed.insert(m.after.key(table->gameIndex));
         before = key();
         here = writeSnapshot(*table);
         listedFrom = SearchState::capture(*table);
