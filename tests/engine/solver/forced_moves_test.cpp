@@ -34,7 +34,8 @@ class ForcedMoves : public PlayedTable {
 };
 
 // Klondike's piles: 2..8 the tableau, 9..12 the foundations; Agnes I's
-// 1..7 the tableau, 8..11 the foundations, the first one's card the base.
+// 1..7 the tableau, 8..11 the foundations, the first one's card the base;
+// Demon's 2 the reserve, 3..6 the tableau, 7..10 the foundations.
 TEST_F(ForcedMoves, ASafeCardHomeOrATurnOverIsListedAlone) {
   const struct {
     const char* game;
@@ -64,6 +65,14 @@ TEST_F(ForcedMoves, ASafeCardHomeOrATurnOverIsListedAlone) {
         {3, {{Ten, Diamonds}}}},
        true,
        {PlayerAction::TurnOver, 1, 0, -1}},
+      // Home early, the reserve's Three would let the card below it take the
+      // next refill, and every later refill one card sooner: a line that
+      // parks the Three on an emptied pile keeps a card in hand.
+      {"Demon", "the reserve's red Three with both black Twos home stays one move among all",
+       {{7, {{Ace, Hearts}, {Two, Hearts}}}, {8, {{Ace, Clubs}, {Two, Clubs}}}, {9, {{Ace, Spades}, {Two, Spades}}},
+        {2, {{Nine, Spades, true}, {Three, Hearts}}}, {3, {{Five, Clubs}}}, {4, {{Nine, Diamonds}}}},
+       false,
+       {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.game << ": " << c.why);
