@@ -36,6 +36,17 @@ constexpr std::array<PileGroup, GameCount> partRanges = [] {
   return g;
 }();
 
+// Ranges the stock deals onto by place, in games where no redeal ever gathers
+// cards back into it: once it is empty nothing tells their piles apart, and
+// each replaces any narrower group within it.
+constexpr std::array<PileGroup, GameCount> emptyStockRanges = [] {
+  std::array<PileGroup, GameCount> g{};
+  g[21] = {1, 7};  // Agnes I: the tableau
+  g[22] = {1, 7};  // Agnes II: the reserve
+  g[34] = {1, 7};  // Scorpion: all seven columns
+  return g;
+}();
+
 bool flagsAlike(const GamePiles& p, int first, int last) {
   for (int i = first + 1; i <= last; ++i)
     if (p.dragMode[i] != p.dragMode[first] || p.buildRules[i] != p.buildRules[first] ||
@@ -44,7 +55,7 @@ bool flagsAlike(const GamePiles& p, int first, int last) {
   return true;
 }
 
-std::vector<PileGroup> groupsOf(int game) {
+std::vector<PileGroup> groupsOf(int game, bool stockEmpty) {
   std::vector<PileGroup> groups;
   const GameDef& def = gameDef(game);
   const unsigned ranges = symmetricRanges[static_cast<size_t>(game)];
@@ -57,7 +68,33 @@ std::vector<PileGroup> groupsOf(int game) {
   add(Foundations, def.foundations);
   const PileGroup part = partRanges[static_cast<size_t>(game)];
   if (part.first >= 0 && part.last > part.first && flagsAlike(*def.piles, part.first, part.last)) groups.push_back(part);
+  const PileGroup joined = emptyStockRanges[static_cast<size_t>(game)];
+  if (stockEmpty && def.stockPile >= 0 && joined.first >= 0 && joined.last > joined.first &&
+      flagsAlike(*def.piles, joined.first, joined.last)) {
+    std::erase_if(groups, [&](PileGroup g) { return g.first >= joined.first && g.last <= joined.last; });
+    groups.push_back(joined);
+  }
   return groups;
+}
+
+struct GameGroups {
+  int stock = -1;
+  std::vector<PileGroup> held, emptied;
+};
+
+const GameGroups& gameGroups(int game) {
+  static const std::array<GameGroups, GameCount> all = [] {
+    std::array<GameGroups, GameCount> a;
+    for (int g = 0; g < GameCount; ++g) {
+      GameGroups& e = a[static_cast<size_t>(g)];
+      e.held = groupsOf(g, false);
+      e.emptied = groupsOf(g, true);
+      if (e.emptied != e.held) e.stock = gameDef(g).stockPile;
+    }
+    return a;
+  }();
+  static const GameGroups none;
+  return game >= 0 && game < GameCount ? all[static_cast<size_t>(game)] : none;
 }
 
 // By game index, from what each game's click, drop, automatic and end rules
@@ -95,12 +132,9 @@ bool passesDecidePlay(int game) {
   }
 }
 
-const std::vector<PileGroup>& canonicalGroups(int game) {
-  static const std::array<std::vector<PileGroup>, GameCount> all = [] {
-    std::array<std::vector<PileGroup>, GameCount> a;
-    for (int g = 0; g < GameCount; ++g) a[static_cast<size_t>(g)] = groupsOf(g);
-    return a;
-  }();
-  static const std::vector<PileGroup> none;
-  return game >= 0 && game < GameCount ? all[static_cast<size_t>(game)] : none;
+const std::vector<PileGroup>& canonicalGroups(int game, bool stockEmpty) {
+  const GameGroups& g = gameGroups(game);
+  return stockEmpty ? g.emptied : g.held;
 }
+
+int joiningStock(int game) { return gameGroups(game).stock; }

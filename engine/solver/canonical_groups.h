@@ -5,12 +5,19 @@
 // that two positions differing only in their order are one position.
 struct PileGroup {
   int first = -1, last = -1;
+  bool operator==(const PileGroup&) const = default;
 };
 
 // The game's interchangeable ranges: those whose rules never tell their piles
 // apart (no stock deals onto them one by one, no grid, no neighbours), and only
-// where every pile of the range carries the same flags.
-const std::vector<PileGroup>& canonicalGroups(int game);
+// where every pile of the range carries the same flags. With `stockEmpty`,
+// the ranges once the stock pile holds no card: the piles it dealt onto by
+// place join where nothing can refill it.
+const std::vector<PileGroup>& canonicalGroups(int game, bool stockEmpty = false);
+
+// The stock pile whose emptying joins more piles (see canonicalGroups), or -1
+// where the ranges stay the same either way.
+int joiningStock(int game);
 
 // Whether the game's rules read the piles' passes (a phase, a redeal limit);
 // elsewhere passes only tally the cards redealt, and positions that differ

@@ -237,8 +237,11 @@ std::uint64_t SearchState::pileWord(int game, int pile) const {
 }
 
 std::uint64_t SearchState::keyOfWords(int game, std::uint64_t* words) const {
-  // Interchangeable piles are taken in the order of their words.
-  for (const PileGroup& g : canonicalGroups(game))
+  // Interchangeable piles are taken in the order of their words; an emptied
+  // stock may have made more of them so.
+  const int stock = joiningStock(game);
+  const bool stockEmpty = stock >= 0 && stock < pileCount_ && head(stock).length == 0;
+  for (const PileGroup& g : canonicalGroups(game, stockEmpty))
     if (g.first >= 0 && g.last < pileCount_) std::sort(words + g.first, words + g.last + 1);
   std::uint64_t h = 1469598103934665603ull;
   for (int i = 0; i < pileCount_; ++i) h = mixWord(h, words[i]);

@@ -24,24 +24,39 @@ class CanonicalGroups : public PlayedTable {
 };
 
 // Piles the rules never tell apart are one position in whatever order they
-// lie; a pile the stock deals onto by place keeps its place.
+// lie; a pile the stock deals onto by place keeps its place while the stock
+// holds cards, and joins the rest once it is dealt out.
 TEST_F(CanonicalGroups, PilesPlayedAlikeCompareAsOneAndOnlyThose) {
   const struct {
     const char* game;
+    bool dealtOut;  // the stock clicked until empty first
     int a, b;
     bool same;
   } cases[] = {
-      {"Demon", 3, 6, true},        // tableau
-      {"Agnes II", 8, 14, true},    // tableau
-      {"Agnes II", 1, 7, false},    // the reserve the stock deals onto
-      {"Agnes I", 1, 7, false},     // the tableau the stock deals onto
-      {"Scorpion", 4, 7, true},     // columns the stock never reaches
-      {"Scorpion", 1, 4, false},    // one it does
+      {"Demon", false, 3, 6, true},        // tableau
+      {"Agnes II", false, 8, 14, true},    // tableau
+      {"Agnes II", false, 1, 7, false},    // the reserve the stock deals onto
+      {"Agnes II", true, 1, 7, true},      // ... with nothing left to deal
+      {"Agnes II", true, 7, 8, false},     // the reserve stays apart from the tableau
+      {"Agnes I", false, 1, 7, false},     // the tableau the stock deals onto
+      {"Agnes I", true, 1, 7, true},
+      {"Agnes I", true, 7, 8, false},      // the tableau stays apart from the foundations
+      {"Scorpion", false, 4, 7, true},     // columns the stock never reaches
+      {"Scorpion", false, 1, 4, false},    // one it does
+      {"Scorpion", true, 1, 3, true},      // all seven alike once it is empty
+      {"Scorpion", true, 2, 6, true},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.game << " piles " << c.a << " and " << c.b);
+    SCOPED_TRACE(testing::Message() << c.game << (c.dealtOut ? " dealt out" : "") << " piles " << c.a
+                                    << " and " << c.b);
     select(findGame(c.game));
     dealSeeded(11);
+    const int stock = table->stockPile;
+    while (c.dealtOut && pile(stock)->count > 0) {
+      Move* chain = table->callClickMove(top(stock));
+      ASSERT_NE(chain, nullptr);
+      freeChain(chain);
+    }
     const std::uint64_t before = key();
     ASSERT_NE(pile(c.a)->count + pile(c.b)->count, 0);
     swapPiles(c.a, c.b);

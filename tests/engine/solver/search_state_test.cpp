@@ -93,13 +93,14 @@ TEST_F(SearchStateKey, BuriedOrderCountsOnlyOutsideDiscardPiles) {
   }
 }
 
-// Searched with the buried orders merged, a won deal still replays to a win
-// move by move on a table of its own.
-TEST_F(SearchStateKey, SolutionsThroughMergedDiscardsReplayToAWin) {
+// Searched with the buried orders merged, or with the piles an emptied stock
+// dealt onto taken as one group, a won deal still replays to a win move by
+// move on a table of its own.
+TEST_F(SearchStateKey, SolutionsThroughMergedPositionsReplayToAWin) {
   const struct {
     const char* game;
     std::uint32_t deal;
-  } cases[] = {{"Golf", 9}, {"Pyramid", 5}};
+  } cases[] = {{"Golf", 9}, {"Pyramid", 5}, {"Agnes I", 6}, {"Agnes II", 3}, {"Scorpion", 6}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.game << " deal " << c.deal);
     const int game = findGame(c.game);
