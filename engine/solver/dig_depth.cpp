@@ -1,0 +1,42 @@
+#include "engine/solver/dig_depth.h"
+
+#include <array>
+
+#include "engine/card_table.h"
+
+namespace {
+
+bool inRange(int i, int first, int last) { return first >= 0 && i >= first && i <= last; }
+
+}  // namespace
+
+int cardsAboveNextHome(const SearchState& s, const CardTable& t) {
+  if (t.foundationFirst < 0) return 0;
+  std::array<int, 4> home{};
+  for (int f = t.foundationFirst; f <= t.foundationLast; ++f)
+    for (int k = 0; k < s.cardCount(f); ++k) {
+      const std::uint8_t c = s.card(f, k) & ~SearchState::FaceDownBit;
+      if (c < SearchState::GapByte) ++home[c & 3];
+    }
+  // The lowest rank of each suit still out; with several packs, the copy of
+  // it lying shallowest is the one to dig for.
+  std::array<int, 4> next{}, depth{};
+  for (int suit = 0; suit < 4; ++suit) {
+    next[suit] = home[suit] / (t.deckCount > 0 ? t.deckCount : 1);
+    depth[suit] = -1;
+  }
+  for (int i = 0; i < s.pileCount(); ++i) {
+    if (!inRange(i, t.tableauFirst, t.tableauLast) && !inRange(i, t.reserveFirst, t.reserveLast)) continue;
+    const int n = s.cardCount(i);
+    for (int k = 0; k < n; ++k) {
+      const std::uint8_t c = s.card(i, k) & ~SearchState::FaceDownBit;
+      if (c >= SearchState::GapByte) continue;
+      const int suit = c & 3, above = n - 1 - k;
+      if (c >> 2 == next[suit] && (depth[suit] < 0 || above < depth[suit])) depth[suit] = above;
+    }
+  }
+  int sum = 0;
+  for (int d : depth)
+    if (d > 0) sum += d;
+  return sum;
+}
