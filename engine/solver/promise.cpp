@@ -2,6 +2,7 @@
 
 #include "cards/pile.h"
 #include "engine/card_table.h"
+#include "engine/solver/dig_depth.h"
 #include "engine/solver/search_plan.h"
 #include "rules/rules.h"
 
@@ -27,7 +28,7 @@ const PromiseWeights& promiseWeights(int game) { return searchPlan(game).weights
 
 int promise(const SearchState& s, const CardTable& t) {
   const PromiseWeights& w = promiseWeights(t.gameIndex);
-  int home = 0, faceDown = 0, empty = 0, built = 0, suited = 0, blocking = 0, stock = 0;
+  int home = 0, faceDown = 0, empty = 0, built = 0, suited = 0, blocking = 0, stock = 0, unsorted = 0;
   for (int i = 0; i < s.pileCount(); ++i) {
     const int n = s.cardCount(i);
     const bool tableau = inRange(i, t.tableauFirst, t.tableauLast);
@@ -44,6 +45,7 @@ int promise(const SearchState& s, const CardTable& t) {
     const int rules = t.pile(i)->buildRules;
     // The lowest rank of each suit met so far from the bottom of the pile.
     int lowest[4] = {13, 13, 13, 13};
+    int lowestAny = 13;
     for (int k = 0; k < n; ++k) {
       const std::uint8_t c = s.card(i, k);
       if (c & SearchState::FaceDownBit) {
@@ -54,6 +56,8 @@ int promise(const SearchState& s, const CardTable& t) {
       const int rank = c >> 2, suit = c & 3;
       if (lowest[suit] < rank) ++blocking;
       if (rank < lowest[suit]) lowest[suit] = rank;
+      if (tableau && lowestAny < rank) ++unsorted;
+      if (rank < lowestAny) lowestAny = rank;
       if (!tableau || k == 0) continue;
       const std::uint8_t below = s.card(i, k - 1);
       if ((below & SearchState::FaceDownBit) || below == SearchState::GapByte) continue;
@@ -62,5 +66,6 @@ int promise(const SearchState& s, const CardTable& t) {
     }
   }
   return w.score * s.score() + w.home * home + w.faceDown * faceDown + w.emptyPile * empty + w.built * built +
-         w.suited * suited + w.blocking * blocking + w.stock * stock;
+         w.suited * suited + w.blocking * blocking + w.stock * stock + w.unsorted * unsorted +
+         (w.dig != 0 ? w.dig * cardsAboveNextHome(s, t) : 0);
 }

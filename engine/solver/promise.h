@@ -14,6 +14,8 @@ struct PromiseWeights {
   int suited = 0;      // per face-up tableau card on the one a rank above of its suit
   int blocking = 0;    // per tableau or reserve card above a lower card of its suit
   int stock = 0;       // per card still in the stock
+  int dig = 0;         // per card above the next card of a suit its foundation takes
+  int unsorted = 0;    // per tableau card above a lower card of any suit
 };
 
 // The weights of a game by its index (the common ones for an unknown index).

@@ -16,8 +16,12 @@ constexpr PromiseWeights Building{10, 10, -4, 3, 2, 1, -3, 0};
 constexpr PromiseWeights Castle{10, 10, -4, 3, 0, 0, -3, 0};
 
 // Shamrocks, Baker's Dozen: runs built by rank alone are no progress worth
-// keeping; what matters is the cards buried under higher ones of their suit.
-constexpr PromiseWeights Buried{10, 10, -4, 3, 0, 0, -6, 0};
+// keeping; what matters is the cards buried under higher ones of their suit,
+// above all those lying on the card a foundation takes next.
+constexpr PromiseWeights Buried{10, 10, -4, 3, 0, 0, -10, 0, -10, 0};
+// Baker's Dozen builds down only: a card above a lower one of any suit is
+// one more to move away before the pile plays out.
+constexpr PromiseWeights Bakers{10, 10, -4, 3, 0, 0, -3, 0, -8, -3};
 
 constexpr SearchOrder Deep = SearchOrder::DepthFirst, Best = SearchOrder::BestFirst,
                       LineBest = SearchOrder::LineThenBest, LineFresh = SearchOrder::LineThenFresh;
@@ -29,7 +33,7 @@ constexpr std::array<SearchPlan, GameCount> plans{{
     {LineBest, Common},   // Accordion
     {Deep, Common},       // Auld Lang Syne
     {Deep, Common},       // Tam O'Shanter
-    {Best, Buried},       // Baker's Dozen
+    {LineFresh, Bakers},  // Baker's Dozen
     {Best, Castle},       // Beleaguered Castle
     {Deep, Building},     // Bouquet
     {Deep, Common},       // Calculation
@@ -56,7 +60,7 @@ constexpr std::array<SearchPlan, GameCount> plans{{
     {Deep, Building},     // Seahaven Towers (wide)
     {Deep, Building},     // Seahaven Towers (narrow)
     {Best, Building},     // Seven Devils
-    {Best, Buried},       // Shamrocks
+    {LineFresh, Buried},  // Shamrocks
     {Best, Building},     // Curds and Whey
     {Best, Building},     // Microbe
     {Best, Building},     // Mrs. Mop

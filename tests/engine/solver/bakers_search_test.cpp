@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "engine/card_table.h"
+#include "engine/position_snapshot.h"
+#include "engine/solver/own_table.h"
+#include "engine/solver/solver.h"
+#include "games/game_def.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string dealt(int game, std::uint32_t deal) {
+  OwnTable own(game);
+  own.table().numberDecks(deal);
+  own.table().newDeal();
+  return writeSnapshot(own.table());
+}
+
+bool replaysToAWin(int game, const std::string& position, const std::vector<PlayerAction>& moves) {
+  OwnTable own(game);
+  std::string error;
+  if (!readSnapshot(own.table(), position, error)) return false;
+  for (const PlayerAction& a : moves)
+    if (!playOnOwnTable(own.table(), a)) return false;
+  return own.table().callIsWon() == 1;
+}
+
+// Deals the games' own plan wins within a few thousand positions, one of
+// them (Shamrocks 11) lost in a plain best-first search of many more; each
+// win found must play out on a table of its own, the automatic moves made.
+TEST(DiggingGamesSearch, WinsDealsAndTheWinsReplay) {
+  const struct {
+    const char* game;
+    std::uint32_t deal;
+  } cases[] = {
+      {"Baker's Dozen", 1}, {"Baker's Dozen", 11}, {"Baker's Dozen", 12},
+      {"Shamrocks", 1},     {"Shamrocks", 11},     {"Shamrocks", 100},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.game << " deal " << c.deal);
+    const int game = findGame(c.game);
+    const std::string position = dealt(game, c.deal);
+    SolveBudget budget;
+    budget.time = 120s;
+    budget.positions = 20000;
+    const SolveResult result = solvePosition(position, true, budget);
+    ASSERT_EQ(result.verdict, Verdict::Won);
+    EXPECT_TRUE(replaysToAWin(game, position, result.moves));
+  }
+}
+
+}  // namespace
