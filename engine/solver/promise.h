@@ -14,6 +14,8 @@ struct PromiseWeights {
   int suited = 0;      // per face-up tableau card on the one a rank above of its suit
   int blocking = 0;    // per tableau or reserve card above a lower card of its suit
   int stock = 0;       // per card still in the stock
+  int buried = 0;      // per waste-pile card above one a foundation takes sooner (buriedWasteCards)
+  int playOut = 0;     // per card home once a simple rule plays the position out (wastePlayOutHome)
 };
 
 // The weights of a game by its index (the common ones for an unknown index).
