@@ -13,6 +13,7 @@ enum Ranges : unsigned { Reserve = 1, Tableau = 2, Foundations = 4 };
 constexpr std::array<unsigned, GameCount> symmetricRanges = [] {
   std::array<unsigned, GameCount> r{};
   r[3] = Tableau | Foundations;             // Baker's Dozen
+  r[6] = Tableau;                           // Calculation: waste piles any turned card may go on
   r[4] = Tableau | Foundations;             // Beleaguered Castle
   // Demon: any emptied pile is refilled alike, and the base card read off
   // the first foundation never leaves it.

@@ -4,6 +4,7 @@
 
 #include "cards/pile.h"
 #include "engine/card_table.h"
+#include "engine/solver/waste_piles.h"
 #include "rules/rules.h"
 
 namespace {
@@ -130,9 +131,10 @@ bool nothingBuildsOn(const CardTable& t, const SearchState& s, int from, std::ui
 
 }  // namespace
 
-bool forcesMoves(int game) { return sendsHomeAlone(game) || turnsOverAlone(game); }
+bool forcesMoves(int game) { return sendsHomeAlone(game) || turnsOverAlone(game) || hasWastePiles(game); }
 
 int forcedMove(const CardTable& t, const std::vector<PositionMove>& moves) {
+  if (hasWastePiles(t.gameIndex)) return wastePilesForcedMove(t, moves);
   const bool home = sendsHomeAlone(t.gameIndex) && t.foundationFirst >= 0, turn = turnsOverAlone(t.gameIndex);
   if (!(home || turn) || t.tableauFirst < 0) return -1;
   const SearchState before = SearchState::capture(t);

@@ -4,6 +4,8 @@
 #include "engine/card_table.h"
 #include "engine/solver/dig_depth.h"
 #include "engine/solver/search_plan.h"
+#include "engine/solver/waste_piles.h"
+#include "engine/solver/waste_play_out.h"
 #include "rules/rules.h"
 
 namespace {
@@ -67,5 +69,7 @@ int promise(const SearchState& s, const CardTable& t) {
   }
   return w.score * s.score() + w.home * home + w.faceDown * faceDown + w.emptyPile * empty + w.built * built +
          w.suited * suited + w.blocking * blocking + w.stock * stock + w.unsorted * unsorted +
-         (w.dig != 0 ? w.dig * cardsAboveNextHome(s, t) : 0);
+         (w.dig != 0 ? w.dig * cardsAboveNextHome(s, t) : 0) +
+         (w.buried != 0 ? w.buried * buriedWasteCards(t.gameIndex, s) : 0) +
+         (w.playOut != 0 ? w.playOut * wastePlayOutHome(t.gameIndex, s) : 0);
 }

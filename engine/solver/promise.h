@@ -16,6 +16,8 @@ struct PromiseWeights {
   int stock = 0;       // per card still in the stock
   int dig = 0;         // per card above the next card of a suit its foundation takes
   int unsorted = 0;    // per tableau card above a lower card of any suit
+  int buried = 0;      // per waste-pile card above one a foundation takes sooner (buriedWasteCards)
+  int playOut = 0;     // per card home once a simple rule plays the position out (wastePlayOutHome)
 };
 
 // The weights of a game by its index (the common ones for an unknown index).

@@ -23,6 +23,11 @@ constexpr PromiseWeights Buried{10, 10, -4, 3, 0, 0, -10, 0, -10, 0};
 // one more to move away before the pile plays out.
 constexpr PromiseWeights Bakers{10, 10, -4, 3, 0, 0, -3, 0, -8, -3};
 
+// Calculation, Sir Tommy: what a position plays out to by a simple rule
+// counts most; among equals, waste piles kept in the order the foundations
+// take their cards, soonest on top.
+constexpr PromiseWeights WastePiles{10, 10, 0, 3, 0, 0, 0, 0, 0, 0, -8, 100};
+
 constexpr SearchOrder Deep = SearchOrder::DepthFirst, Best = SearchOrder::BestFirst,
                       LineBest = SearchOrder::LineThenBest, LineFresh = SearchOrder::LineThenFresh;
 
@@ -36,7 +41,7 @@ constexpr std::array<SearchPlan, GameCount> plans{{
     {LineFresh, Bakers},  // Baker's Dozen
     {Best, Castle},       // Beleaguered Castle
     {Deep, Building},     // Bouquet
-    {Deep, Common},       // Calculation
+    {LineBest, WastePiles}, // Calculation
     {Deep, Common},       // Cat's Cradle
     {Best, Building},     // Club
     {Best, Building},     // Corners
@@ -68,7 +73,7 @@ constexpr std::array<SearchPlan, GameCount> plans{{
     {Best, Building},     // Spider
     {Best, Building},     // Will-o-Wisp
     {Deep, Common},       // Flip-Flop
-    {Deep, Common},       // Sir Tommy
+    {LineBest, WastePiles}, // Sir Tommy
     {Deep, Common},       // Strategy
     {Deep, Common},       // Sultan
     {Best, Building},     // Terrace

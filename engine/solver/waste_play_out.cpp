@@ -1,0 +1,120 @@
+#include "engine/solver/waste_play_out.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "games/game_def.h"
+#include "engine/solver/waste_piles.h"
+
+namespace {
+
+constexpr int CalculationGame = 6;
+constexpr int Piles = 4, Never = 99;
+
+int rankOf(std::uint8_t byte) { return (byte & ~SearchState::FaceDownBit) % 52 / 4; }
+
+// The position by ranks alone: what the rule reads.
+struct PlayOut {
+  bool calculation = false;
+  std::array<int, 4> count{}, top{};  // each foundation's cards and top rank
+  std::array<std::array<std::int8_t, 52>, Piles> pile{};
+  std::array<int, Piles> height{};
+  std::array<std::int8_t, 52> stock{};
+  int stockLeft = 0, waste = -1, home = 0;
+  std::array<int, 13> soon{};
+
+  // The rank foundation f takes next, or -1 when it is full.
+  int takes(int f) const {
+    if (count[f] >= 13) return -1;
+    if (!calculation) return count[f];
+    return count[f] == 0 ? -1 : (top[f] + f + 1) % 13;
+  }
+  // How many cards foundation f takes before one of `rank`.
+  int steps(int f, int rank) const {
+    if (count[f] >= 13) return Never;
+    if (!calculation) return rank >= count[f] ? rank - count[f] : Never;
+    if (count[f] == 0) return Never;
+    for (int j = 0; j < 13 - count[f]; ++j)
+      if ((top[f] + (f + 1) * (j + 1)) % 13 == rank) return j;
+    return Never;
+  }
+  void reckon() {
+    for (int r = 0; r < 13; ++r) {
+      soon[r] = Never;
+      for (int f = 0; f < 4; ++f) soon[r] = std::min(soon[r], steps(f, r));
+    }
+  }
+  // Sends the card home if some foundation takes it (in Calculation the one
+  // holding fewest, as a click would).
+  bool goHome(int rank) {
+    int best = -1;
+    for (int f = 0; f < 4; ++f)
+      if (takes(f) == rank && (best < 0 || count[f] < count[best])) best = f;
+    if (best < 0) return false;
+    ++count[best];
+    top[best] = rank;
+    ++home;
+    reckon();
+    return true;
+  }
+  // The waste pile for a card that fits no foundation: the one whose top is
+  // needed soonest among those needed no sooner than the card; else an empty
+  // one; else the one whose top is needed last, burying the least urgent.
+  int pileFor(int rank) const {
+    const int wait = soon[rank];
+    int fit = -1, empty = -1, latest = -1;
+    for (int p = 0; p < Piles; ++p) {
+      if (height[p] == 0) {
+        if (empty < 0) empty = p;
+        continue;
+      }
+      const int t = soon[pile[p][height[p] - 1]];
+      if (t >= wait && (fit < 0 || t < soon[pile[fit][height[fit] - 1]])) fit = p;
+      if (latest < 0 || t > soon[pile[latest][height[latest] - 1]]) latest = p;
+    }
+    return fit >= 0 ? fit : empty >= 0 ? empty : latest;
+  }
+  int run() {
+    reckon();
+    for (;;) {
+      for (bool moved = true; moved;) {
+        moved = false;
+        if (waste >= 0 && goHome(waste)) waste = -1, moved = true;
+        for (int p = 0; p < Piles; ++p)
+          while (height[p] > 0 && goHome(pile[p][height[p] - 1])) --height[p], moved = true;
+      }
+      if (waste >= 0) {
+        const int p = pileFor(waste);
+        pile[p][height[p]++] = static_cast<std::int8_t>(waste);
+        waste = -1;
+      }
+      if (stockLeft == 0) return home;
+      waste = stock[--stockLeft];
+    }
+  }
+};
+
+}  // namespace
+
+int wastePlayOutHome(int game, const SearchState& s) {
+  if (!hasWastePiles(game) || s.pileCount() != gameDef(game).pileCount) return 0;
+  const GameDef& def = gameDef(game);
+  PlayOut o;
+  o.calculation = game == CalculationGame;
+  for (int f = 0; f < 4; ++f) {
+    const int n = s.cardCount(def.foundations.first + f);
+    o.count[f] = n;
+    o.top[f] = n > 0 ? rankOf(s.card(def.foundations.first + f, n - 1)) : -1;
+    o.home += n;
+  }
+  for (int p = 0; p < Piles; ++p) {
+    const int pile = def.tableau.first + p, n = s.cardCount(pile);
+    for (int k = 0; k < n && k < 52; ++k) o.pile[p][k] = static_cast<std::int8_t>(rankOf(s.card(pile, k)));
+    o.height[p] = n < 52 ? n : 52;
+  }
+  for (int k = 0; k < s.cardCount(def.stockPile) && k < 52; ++k)
+    o.stock[o.stockLeft++] = static_cast<std::int8_t>(rankOf(s.card(def.stockPile, k)));
+  if (s.cardCount(def.waste.first) > 0) o.waste = rankOf(s.card(def.waste.first, s.cardCount(def.waste.first) - 1));
+  return o.run();
+}
