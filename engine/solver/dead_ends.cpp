@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 
+#include "engine/solver/dead_ends_accordion.h"
 #include "games/game_def.h"
 
 namespace {
@@ -11,7 +12,7 @@ namespace {
 // then the 28 cells and the hidden discard pile.
 constexpr int Waste = 2, LastCell = 30;
 constexpr int NotInWaste = -1;
-constexpr int StrategyGame = 39;
+constexpr int AccordionGame = 0, StrategyGame = 39;
 
 // Every card but a King leaves together with a card of the rank that adds
 // up to 13 with it, so each rank must be matched card for card with its
@@ -131,6 +132,7 @@ bool strategyCardHasNoPile(int game, const SearchState& s) {
 bool cannotBeWon(int game, const SearchState& state) {
   if (game < 0 || game >= GameCount || state.pileCount() != gameDef(game).pileCount) return false;
   switch (game) {
+    case AccordionGame: return accordionCardStuck(state);
     case PyramidGame: return pyramidCannotBeWon(state);
     case StrategyGame: return strategyCardHasNoPile(game, state) || strategyPilesStick(game, state);
     default: return false;

@@ -7,6 +7,9 @@
 namespace {
 
 constexpr PromiseWeights Common{};
+// Accordion: every card dealt or discarded counts the same, so only how few
+// cards are left in play tells positions apart.
+constexpr PromiseWeights FewestLeft{10, 10, 0, 0, 0, 0, 0, 20};
 // Building games: cards in order are worth keeping, a card buried under
 // higher cards of its suit has to be dug out before it can go home.
 constexpr PromiseWeights Building{10, 10, -4, 3, 2, 1, -3, 0};
@@ -35,7 +38,7 @@ constexpr SearchOrder Deep = SearchOrder::DepthFirst, Best = SearchOrder::BestFi
 // budget. Where none decides much, depth first: it holds little, so it can
 // try every position of a small game and prove a loss.
 constexpr std::array<SearchPlan, GameCount> plans{{
-    {LineBest, Common},   // Accordion
+    {Best, FewestLeft},   // Accordion
     {Deep, Common},       // Auld Lang Syne
     {Deep, Common},       // Tam O'Shanter
     {LineFresh, Bakers},  // Baker's Dozen

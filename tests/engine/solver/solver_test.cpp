@@ -49,7 +49,7 @@ TEST_F(SolverTest, WinningMovesReplayToAWinOnTheWindowsTable) {
     const char* game;
     std::uint32_t deal;
   } cases[] = {{"Cat's Cradle", 1}, {"Golf", 2}, {"Seahaven Towers (wide)", 4}, {"Gaps", 2},
-               {"Interregnum", 1},  {"Sultan", 1}};
+               {"Interregnum", 1},  {"Sultan", 1},  {"Accordion", 4}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.game << " deal " << c.deal);
     deal(findGame(c.game), c.deal);
