@@ -2,8 +2,10 @@
 
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <utility>
-#include <vector>
+
+#include "engine/solver/key_set.h"
 
 namespace {
 
@@ -199,45 +201,10 @@ bool partnersRunShort(const Layout& layout, const Spot& spot) {
   return false;
 }
 
-// The keys of positions played out without clearing the table, in an open
-// table that grows as it fills. No key sets the top bits, so all ones marks
-// an empty slot.
-class KeySet {
- public:
-  KeySet() : slots_(1024, Empty) {}
-  bool contains(std::uint64_t key) const {
-    for (std::size_t i = slot(key);; i = (i + 1) & (slots_.size() - 1)) {
-      if (slots_[i] == key) return true;
-      if (slots_[i] == Empty) return false;
-    }
-  }
-  void insert(std::uint64_t key) {
-    if (2 * (count_ + 1) > slots_.size()) grow();
-    place(key);
-    ++count_;
-  }
-
- private:
-  static constexpr std::uint64_t Empty = ~std::uint64_t{0};
-  std::size_t slot(std::uint64_t key) const {
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 20) & (slots_.size() - 1);
-  }
-  void place(std::uint64_t key) {
-    std::size_t i = slot(key);
-    while (slots_[i] != Empty && slots_[i] != key) i = (i + 1) & (slots_.size() - 1);
-    slots_[i] = key;
-  }
-  void grow() {
-    std::vector<std::uint64_t> old(slots_.size() * 2, Empty);
-    old.swap(slots_);
-    for (const std::uint64_t k : old)
-      if (k != Empty) place(k);
-  }
-  std::vector<std::uint64_t> slots_;
-  std::size_t count_ = 0;
-};
-
 enum class Outcome { Cleared, Stuck, OutOfBudget };
+
+// Room for the positions a play-out remembers; past it, it remembers no more.
+constexpr std::size_t StuckRoom = std::size_t{64} << 20;
 
 class PlayOut {
  public:
@@ -251,11 +218,11 @@ class PlayOut {
     const std::uint64_t key = spot.key();
     if (stuck_.contains(key)) return Outcome::Stuck;
     if (partnersRunShort(layout_, spot)) {
-      stuck_.insert(key);
+      stuck_.insert(key, StuckRoom);
       return Outcome::Stuck;
     }
     const Outcome o = onward(spot);
-    if (o == Outcome::Stuck) stuck_.insert(key);
+    if (o == Outcome::Stuck) stuck_.insert(key, StuckRoom);
     return o;
   }
 
@@ -301,7 +268,7 @@ class PlayOut {
 
   const Layout& layout_;
   std::int64_t left_;
-  KeySet stuck_;
+  KeySet stuck_;  // positions played out without clearing the table
 };
 
 }  // namespace
