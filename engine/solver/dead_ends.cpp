@@ -3,12 +3,13 @@
 #include <array>
 #include <bit>
 
+#include "engine/solver/dead_ends_golf.h"
 #include "engine/solver/dead_ends_pyramid.h"
 #include "games/game_def.h"
 
 namespace {
 
-constexpr int StrategyGame = 39;
+constexpr int GolfGame = 16, StrategyGame = 39;
 
 // Strategy's tableau piles only wait: a card comes onto them from the waste
 // and leaves only for its suit's foundation, built up from the Ace. Cards
@@ -93,6 +94,7 @@ bool strategyCardHasNoPile(int game, const SearchState& s) {
 bool cannotBeWon(int game, const SearchState& state) {
   if (game < 0 || game >= GameCount || state.pileCount() != gameDef(game).pileCount) return false;
   switch (game) {
+    case GolfGame: return golfCannotBeWon(state, GolfPlayBudget);
     case PyramidGame: return pyramidCannotBeWon(state, PyramidPlayBudget);
     case StrategyGame: return strategyCardHasNoPile(game, state) || strategyPilesStick(game, state);
     default: return false;
