@@ -190,12 +190,17 @@ bool partnersRunShort(const Layout& layout, const Spot& spot) {
         const bool farApart = x.cell >= 0 && y.cell >= 0 && neverFreeTogether(layout, spot, x.cell, y.cell);
         if (!bothWaste && !farApart) partners[a] |= 1u << b;
       }
+    const unsigned all = (1u << n) - 1;
+    bool open = true;
+    for (int a = 0; a < n; ++a) open = open && partners[a] == all;
+    if (open) continue;
     // Hall: every set of cards of the low rank reaches as many partners.
-    for (unsigned set = 1; set < (1u << n); ++set) {
+    constexpr std::array<int, 16> ones{0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+    for (unsigned set = 1; set <= all; ++set) {
       unsigned reach = 0;
       for (int a = 0; a < n; ++a)
         if (set & (1u << a)) reach |= partners[a];
-      if (std::popcount(reach) < std::popcount(set)) return true;
+      if (ones[reach] < ones[set]) return true;
     }
   }
   return false;
@@ -233,23 +238,19 @@ class PlayOut {
     int at, rank;
   };
 
+  // Lines are tried in an order that finds a win soon where there is one:
+  // a card paired with the one card still on it, then pairs with the
+  // stock's cards first (they are buried by the next turn), the turn last.
   Outcome onward(const Spot& spot) {
     std::array<Free, Cells + 2> free{};
     int n = 0;
-    for (int c = 0; c < Cells; ++c)
-      if (spot.cellFree(c)) free[n++] = {false, c, layout_.cell[c]};
     for (const int p : {spot.reserve(), spot.wasteTop()})
       if (p >= 0) free[n++] = {true, p, layout_.side[p]};
-    auto without = [](Spot s, const Free& f) {
-      (f.side ? s.sideGone : s.cellsGone) |= 1u << f.at;
-      return s;
-    };
-    for (int a = 0; a < n; ++a)
-      for (int b = a + 1; b < n; ++b)
-        if (free[a].rank + free[b].rank == PairRankSum)
-          if (const Outcome o = from(without(without(spot, free[a]), free[b])); o != Outcome::Stuck) return o;
+    const int firstCell = n;
+    for (int c = 0; c < Cells; ++c)
+      if (spot.cellFree(c)) free[n++] = {false, c, layout_.cell[c]};
     // A free cell picked frees a card it alone still covers, to pair with.
-    for (int a = 0; a < n && !free[a].side; ++a)
+    for (int a = firstCell; a < n; ++a)
       for (const int c : geometry.under[free[a].at]) {
         if (c < 0 || !spot.holds(c) || layout_.cell[c] + free[a].rank != PairRankSum) continue;
         const int other = geometry.left[c] == free[a].at ? geometry.right[c] : geometry.left[c];
@@ -258,6 +259,14 @@ class PlayOut {
         next.cellsGone |= (1u << c) | (1u << free[a].at);
         if (const Outcome o = from(next); o != Outcome::Stuck) return o;
       }
+    auto without = [](Spot s, const Free& f) {
+      (f.side ? s.sideGone : s.cellsGone) |= 1u << f.at;
+      return s;
+    };
+    for (int a = 0; a < n; ++a)
+      for (int b = a + 1; b < n; ++b)
+        if (free[a].rank + free[b].rank == PairRankSum)
+          if (const Outcome o = from(without(without(spot, free[a]), free[b])); o != Outcome::Stuck) return o;
     if (spot.turned < layout_.sideCount) {
       Spot next = spot;
       ++next.turned;
