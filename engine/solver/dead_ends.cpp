@@ -91,11 +91,11 @@ bool strategyCardHasNoPile(int game, const SearchState& s) {
 
 }  // namespace
 
-bool cannotBeWon(int game, const SearchState& state) {
+bool cannotBeWon(int game, const SearchState& state, const std::atomic<bool>* stop) {
   if (game < 0 || game >= GameCount || state.pileCount() != gameDef(game).pileCount) return false;
   switch (game) {
-    case GolfGame: return golfCannotBeWon(state, GolfPlayBudget);
-    case PyramidGame: return pyramidCannotBeWon(state, PyramidPlayBudget);
+    case GolfGame: return golfCannotBeWon(state, GolfPlayBudget, stop);
+    case PyramidGame: return pyramidCannotBeWon(state, PyramidPlayBudget, stop);
     case StrategyGame: return strategyCardHasNoPile(game, state) || strategyPilesStick(game, state);
     default: return false;
   }

@@ -61,10 +61,15 @@ constexpr std::size_t StuckRoom = std::size_t{64} << 20;
 
 class PlayOut {
  public:
-  PlayOut(const Layout& layout, std::int64_t budget) : layout_(layout), left_(budget) {}
+  PlayOut(const Layout& layout, std::int64_t budget, const std::atomic<bool>* stop)
+      : layout_(layout), left_(budget), stop_(stop) {}
 
   Outcome from(const Spot& spot) {
     if (--left_ < 0) return Outcome::OutOfBudget;
+    if ((left_ & 255) == 0 && stop_ && stop_->load(std::memory_order_relaxed)) {
+      left_ = 0;
+      return Outcome::OutOfBudget;
+    }
     bool empty = true;
     for (const int h : spot.height) empty = empty && h == 0;
     if (empty) return Outcome::Cleared;
@@ -97,14 +102,16 @@ class PlayOut {
 
   const Layout& layout_;
   std::int64_t left_;
+  const std::atomic<bool>* stop_;
   KeySet stuck_;  // positions played out without clearing the tableau
 };
 
 }  // namespace
 
-bool golfCannotBeWon(const SearchState& state, std::int64_t budget) {
+bool golfCannotBeWon(const SearchState& state, std::int64_t budget, const std::atomic<bool>* stop) {
+  if (stop && stop->load(std::memory_order_relaxed)) return false;
   Layout layout;
   Spot spot;
   if (!readLayout(state, layout, spot)) return false;
-  return PlayOut(layout, budget).from(spot) == Outcome::Stuck;
+  return PlayOut(layout, budget, stop).from(spot) == Outcome::Stuck;
 }
