@@ -94,7 +94,7 @@ class Search {
     if (start == 1) return Verdict::Won;
     if (start != 0) return Verdict::Lost;
     const SearchState root = SearchState::capture(table_);
-    if (cannotBeWon(table_.gameIndex, root)) return Verdict::Lost;
+    if (cannotBeWon(table_.gameIndex, root, cancel_)) return Verdict::Lost;
     deadline_ = started_ + budget_.time;
     positionLimit_ = budget_.positions;
     switch (order_) {
@@ -189,7 +189,7 @@ class Search {
         win = m.action;
         return true;
       }
-      if (m.outcome == 0 && !cannotBeWon(table_.gameIndex, m.after))
+      if (m.outcome == 0 && !cannotBeWon(table_.gameIndex, m.after, cancel_))
         f.children.push_back({m.key, promise(m.after, table_), m.action});
     }
     std::stable_sort(f.children.begin(), f.children.end(),
@@ -327,7 +327,7 @@ class Search {
     bool any = false;
     for (const PositionMove& m : list(static_cast<std::uint64_t>(node))) {
       if (m.outcome != 0 && m.outcome != 1) continue;
-      if (m.outcome == 0 && cannotBeWon(table_.gameIndex, m.after)) continue;
+      if (m.outcome == 0 && cannotBeWon(table_.gameIndex, m.after, cancel_)) continue;
       // A key the set has no room for is tried all the same: only a
       // position tried before may be passed over.
       if (see(m.key) == KeySet::Insert::Present) continue;
