@@ -325,7 +325,9 @@ class Search {
   bool expand(const SearchState& state, std::int32_t node, SolveResult& result) {
     const std::uint64_t at = arena_.add(state);
     bool any = false;
-    for (const PositionMove& m : list(static_cast<std::uint64_t>(node))) {
+    const std::vector<PositionMove>& moves = list(static_cast<std::uint64_t>(node));
+    for (const PositionMove& m : moves) seen_.prefetch(m.key);
+    for (const PositionMove& m : moves) {
       if (m.outcome != 0 && m.outcome != 1) continue;
       if (m.outcome == 0 && cannotBeWon(table_.gameIndex, m.after)) continue;
       // A key the set has no room for is tried all the same: only a
