@@ -114,6 +114,14 @@ void landDrop(Move* chain) {
     if ((s->kind == MoveCards || s->kind == MoveUnder) && s->target) s->target->pushArray(s->cards.data(), s->count);
 }
 
+// Whether the step still holds the cards lifted, as a refused offer leaves it.
+bool holdsCards(const Move& m, const std::vector<Card*>& lifted) {
+  if (m.cards.size() != lifted.size()) return false;
+  for (size_t k = 0; k < lifted.size(); ++k)
+    if (m.cards[k] != lifted[k]) return false;
+  return true;
+}
+
 int liftCount(const Pile& source, int k) { return (source.dragMode & DragTop) ? 1 : source.count - k; }
 
 // Lifts the card (the top one from a top-drag pile, the run from a run pile)
@@ -397,7 +405,7 @@ class Listing {
       t_.drag = nullptr;
       t_.touched = true;
       const bool taken = chain != nullptr || pyramidSelection != pickBefore;
-      if (!taken && m->cards == lifted_ && start_.countMatches(*t_.pile(j))) continue;
+      if (!taken && holdsCards(*m, lifted_) && start_.countMatches(*t_.pile(j))) continue;
       // Taken, or the table changed: on as a single drag would go.
       if (chain) {
         landDrop(chain);
