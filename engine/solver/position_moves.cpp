@@ -313,18 +313,50 @@ bool playOnScreen(CardTable& t, const PlayerAction& a) {
   return accepted;
 }
 
+// What a listing works in, kept from one listing to the next.
+struct ListingRoom {
+  TableLayout start;
+  OfferStep step;
+  std::vector<int> targets;
+  std::vector<Card*> lifted;
+  SearchState startState, after;
+  std::vector<std::uint64_t> startWords, words, seen;
+  std::vector<char> same;
+  std::vector<PositionMove> out;  // the listing's moves
+  std::vector<SearchState> spare;  // states whose room the next moves take
+};
+
 namespace {
 
 // One listing: every action tried from one position, each followed by the
 // automatic moves, and the table put back after each.
 class Listing {
  public:
-  explicit Listing(CardTable& t) : t_(t), start_(t), startState_(SearchState::capture(t)) {
+  Listing(CardTable& t, ListingRoom& room)
+      : t_(t),
+        start_(room.start),
+        step_(room.step),
+        targets_(room.targets),
+        lifted_(room.lifted),
+        startState_(room.startState),
+        startWords_(room.startWords),
+        words_(room.words),
+        same_(room.same),
+        after_(room.after),
+        seen_(room.seen),
+        out_(room.out),
+        spare_(room.spare) {
+    start_.take(t);
+    startState_.recapture(t);
     startWords_.resize(static_cast<size_t>(startState_.pileCount()));
     for (int i = 0; i < startState_.pileCount(); ++i)
       startWords_[static_cast<size_t>(i)] = startState_.pileWord(t.gameIndex, i);
     words_ = startWords_;
+    seen_.clear();
     seen_.push_back(startState_.keyOfWords(t.gameIndex, words_.data()));
+    // The states of the last listing's moves keep their room for this one's.
+    for (PositionMove& m : out_) spare_.push_back(std::move(m.after));
+    out_.clear();
   }
 
   // A deal starts before any automatic move: the first release, whatever it
@@ -425,7 +457,6 @@ class Listing {
     }
   }
 
-  std::vector<PositionMove> take() { return std::move(out_); }
 
  private:
   // Whether the click changed the pick and nothing else.
@@ -490,30 +521,41 @@ class Listing {
     const std::uint64_t key = after_.keyOfWords(t_.gameIndex, words_.data());
     if (std::find(seen_.begin(), seen_.end(), key) == seen_.end()) {
       seen_.push_back(key);
-      out_.push_back({a, after_, outcome, key});
+      SearchState after;
+      if (!spare_.empty()) {
+        after = std::move(spare_.back());
+        spare_.pop_back();
+      }
+      after = after_;
+      out_.push_back({a, std::move(after), outcome, key});
     }
     start_.putBack(t_, same_);
   }
 
   CardTable& t_;
-  TableLayout start_;
-  OfferStep step_;
-  std::vector<int> targets_;
-  std::vector<Card*> lifted_;
-  SearchState startState_;
-  std::vector<std::uint64_t> startWords_, words_;  // each pile's word of the key
-  std::vector<char> same_;  // the piles that lie as at the start
-  SearchState after_;  // each kept position, before it is known to be new
-  std::vector<std::uint64_t> seen_;
-  std::vector<PositionMove> out_;
+  TableLayout& start_;
+  OfferStep& step_;
+  std::vector<int>& targets_;
+  std::vector<Card*>& lifted_;
+  SearchState& startState_;
+  std::vector<std::uint64_t>& startWords_;  // each pile's word of the key
+  std::vector<std::uint64_t>& words_;
+  std::vector<char>& same_;  // the piles that lie as at the start
+  SearchState& after_;  // each kept position, before it is known to be new
+  std::vector<std::uint64_t>& seen_;
+  std::vector<PositionMove>& out_;
+  std::vector<SearchState>& spare_;
   bool startAutoMoves_ = false, startAutoTried_ = false;
   int startPick_ = pyramidSelection;
 };
 
 }  // namespace
 
-std::vector<PositionMove> listAllMoves(CardTable& t, CardPool&) {
-  Listing listing(t);
+namespace {
+
+// Lists into room.out.
+void listInto(CardTable& t, ListingRoom& room) {
+  Listing listing(t, room);
   listing.firstRelease();
   for (int i = 0; i < t.pileCount; ++i) {
     const Pile& p = *t.pile(i);
@@ -531,7 +573,14 @@ std::vector<PositionMove> listAllMoves(CardTable& t, CardPool&) {
       listing.dragToEach(i, k);
     }
   }
-  return listing.take();
+}
+
+}  // namespace
+
+std::vector<PositionMove> listAllMoves(CardTable& t, CardPool&) {
+  ListingRoom room;
+  listInto(t, room);
+  return std::move(room.out);
 }
 
 std::vector<PositionMove> listMoves(CardTable& t, CardPool& pool) {
@@ -541,4 +590,20 @@ std::vector<PositionMove> listMoves(CardTable& t, CardPool& pool) {
   std::vector<PositionMove> alone;
   alone.push_back(std::move(moves[static_cast<std::size_t>(forced)]));
   return alone;
+}
+
+MoveLister::MoveLister() : room_(std::make_unique<ListingRoom>()) {}
+
+MoveLister::~MoveLister() = default;
+
+const std::vector<PositionMove>& MoveLister::list(CardTable& t) {
+  listInto(t, *room_);
+  std::vector<PositionMove>& moves = room_->out;
+  const int forced = forcedMove(t, moves);
+  if (forced > 0) std::swap(moves[0], moves[static_cast<std::size_t>(forced)]);
+  if (forced >= 0) {
+    for (std::size_t i = 1; i < moves.size(); ++i) room_->spare.push_back(std::move(moves[i].after));
+    moves.resize(1);
+  }
+  return moves;
 }
