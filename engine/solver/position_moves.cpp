@@ -1,6 +1,8 @@
 #include "engine/solver/position_moves.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <utility>
 
 #include "cards/card.h"
 #include "cards/pile.h"
@@ -21,8 +23,22 @@ constexpr char SuitLetters[] = "CDHS";
 bool pressable(const Pile& p) { return !(p.display & Hidden); }
 bool isClickPile(const Pile& p) { return (p.dragMode & ClickOnly) || !(p.dragMode & (DragTop | DragRun)); }
 
-// A squared stack shows only its top card to the mouse.
-bool showsOnlyTop(const Pile& p) { return dynamic_cast<const StackPile*>(&p) != nullptr; }
+// Whether a squared stack, which shows only its top card to the mouse:
+// learnt once for each kind of pile, as the kinds are few and the piles many.
+class StackKinds {
+ public:
+  bool showsOnlyTop(const Pile& p) {
+    const std::type_info* kind = &typeid(p);
+    for (const auto& [known, stack] : kinds_)
+      if (known == kind) return stack;
+    const bool stack = dynamic_cast<const StackPile*>(&p) != nullptr;
+    kinds_.push_back({kind, stack});
+    return stack;
+  }
+
+ private:
+  std::vector<std::pair<const std::type_info*, bool>> kinds_;
+};
 
 Card* cardOf(CardTable& t, const PlayerAction& a) {
   Pile* p = t.pile(a.pile);
@@ -324,6 +340,7 @@ struct ListingRoom {
   std::vector<char> same;
   std::vector<PositionMove> out;  // the listing's moves
   std::vector<SearchState> spare;  // states whose room the next moves take
+  StackKinds stacks;
 };
 
 namespace {
@@ -345,7 +362,8 @@ class Listing {
         after_(room.after),
         seen_(room.seen),
         out_(room.out),
-        spare_(room.spare) {
+        spare_(room.spare),
+        stacks_(room.stacks) {
     start_.take(t);
     startState_.recapture(t);
     startWords_.resize(static_cast<size_t>(startState_.pileCount()));
@@ -489,7 +507,7 @@ class Listing {
         pairWith(first, pile, -1);
         continue;
       }
-      for (int k = showsOnlyTop(q) ? q.count - 1 : 0; k < q.count; ++k) pairWith(first, pile, static_cast<std::int16_t>(k));
+      for (int k = stacks_.showsOnlyTop(q) ? q.count - 1 : 0; k < q.count; ++k) pairWith(first, pile, static_cast<std::int16_t>(k));
     }
   }
   void pairWith(const PlayerAction& first, std::int16_t pile, std::int16_t card) {
@@ -545,6 +563,7 @@ class Listing {
   std::vector<std::uint64_t>& seen_;
   std::vector<PositionMove>& out_;
   std::vector<SearchState>& spare_;
+  StackKinds& stacks_;
   bool startAutoMoves_ = false, startAutoTried_ = false;
   int startPick_ = pyramidSelection;
 };
@@ -565,7 +584,7 @@ void listInto(CardTable& t, ListingRoom& room) {
       listing.attempt({PlayerAction::Click, pile, -1, -1});
       continue;
     }
-    for (int k = showsOnlyTop(p) ? p.count - 1 : 0; k < p.count; ++k) {
+    for (int k = room.stacks.showsOnlyTop(p) ? p.count - 1 : 0; k < p.count; ++k) {
       const auto card = static_cast<std::int16_t>(k);
       listing.attempt({PlayerAction::Click, pile, card, -1});
       if (isClickPile(p) || ((p.dragMode & DragTop) && k != p.count - 1)) continue;
