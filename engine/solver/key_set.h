@@ -16,6 +16,11 @@ class KeySet {
   // too little room to double it fills its table to the brim, then says Full.
   Insert insert(std::uint64_t key, std::size_t roomBytes);
   bool contains(std::uint64_t key) const;
+  // Asks the memory for the slot a key starts from ahead of an insert or a
+  // look-up: a large set misses the cache on nearly every key.
+  void prefetch(std::uint64_t key) const {
+    if (capacity_ != 0) __builtin_prefetch(slots_.get() + slotOf(key));
+  }
   void clear();
 
   std::size_t size() const { return size_ + (hasZero_ ? 1 : 0); }

@@ -1,6 +1,8 @@
 #include "engine/solver/position_moves.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <utility>
 
 #include "cards/card.h"
 #include "cards/pile.h"
@@ -21,8 +23,22 @@ constexpr char SuitLetters[] = "CDHS";
 bool pressable(const Pile& p) { return !(p.display & Hidden); }
 bool isClickPile(const Pile& p) { return (p.dragMode & ClickOnly) || !(p.dragMode & (DragTop | DragRun)); }
 
-// A squared stack shows only its top card to the mouse.
-bool showsOnlyTop(const Pile& p) { return dynamic_cast<const StackPile*>(&p) != nullptr; }
+// Whether a squared stack, which shows only its top card to the mouse:
+// learnt once for each kind of pile, as the kinds are few and the piles many.
+class StackKinds {
+ public:
+  bool showsOnlyTop(const Pile& p) {
+    const std::type_info* kind = &typeid(p);
+    for (const auto& [known, stack] : kinds_)
+      if (known == kind) return stack;
+    const bool stack = dynamic_cast<const StackPile*>(&p) != nullptr;
+    kinds_.push_back({kind, stack});
+    return stack;
+  }
+
+ private:
+  std::vector<std::pair<const std::type_info*, bool>> kinds_;
+};
 
 Card* cardOf(CardTable& t, const PlayerAction& a) {
   Pile* p = t.pile(a.pile);
@@ -112,6 +128,14 @@ Move* offerFlip(CardTable& t, Pile& p, Card& card, OfferStep& step) {
 void landDrop(Move* chain) {
   for (Move* s = chain; s; s = s->next)
     if ((s->kind == MoveCards || s->kind == MoveUnder) && s->target) s->target->pushArray(s->cards.data(), s->count);
+}
+
+// Whether the step still holds the cards lifted, as a refused offer leaves it.
+bool holdsCards(const Move& m, const std::vector<Card*>& lifted) {
+  if (m.cards.size() != lifted.size()) return false;
+  for (size_t k = 0; k < lifted.size(); ++k)
+    if (m.cards[k] != lifted[k]) return false;
+  return true;
 }
 
 int liftCount(const Pile& source, int k) { return (source.dragMode & DragTop) ? 1 : source.count - k; }
@@ -305,18 +329,52 @@ bool playOnScreen(CardTable& t, const PlayerAction& a) {
   return accepted;
 }
 
+// What a listing works in, kept from one listing to the next.
+struct ListingRoom {
+  TableLayout start;
+  OfferStep step;
+  std::vector<int> targets;
+  std::vector<Card*> lifted;
+  SearchState startState, after;
+  std::vector<std::uint64_t> startWords, words, seen;
+  std::vector<char> same;
+  std::vector<PositionMove> out;  // the listing's moves
+  std::vector<SearchState> spare;  // states whose room the next moves take
+  StackKinds stacks;
+};
+
 namespace {
 
 // One listing: every action tried from one position, each followed by the
 // automatic moves, and the table put back after each.
 class Listing {
  public:
-  explicit Listing(CardTable& t) : t_(t), start_(t), startState_(SearchState::capture(t)) {
+  Listing(CardTable& t, ListingRoom& room)
+      : t_(t),
+        start_(room.start),
+        step_(room.step),
+        targets_(room.targets),
+        lifted_(room.lifted),
+        startState_(room.startState),
+        startWords_(room.startWords),
+        words_(room.words),
+        same_(room.same),
+        after_(room.after),
+        seen_(room.seen),
+        out_(room.out),
+        spare_(room.spare),
+        stacks_(room.stacks) {
+    start_.take(t);
+    startState_.recapture(t);
     startWords_.resize(static_cast<size_t>(startState_.pileCount()));
     for (int i = 0; i < startState_.pileCount(); ++i)
       startWords_[static_cast<size_t>(i)] = startState_.pileWord(t.gameIndex, i);
     words_ = startWords_;
+    seen_.clear();
     seen_.push_back(startState_.keyOfWords(t.gameIndex, words_.data()));
+    // The states of the last listing's moves keep their room for this one's.
+    for (PositionMove& m : out_) spare_.push_back(std::move(m.after));
+    out_.clear();
   }
 
   // A deal starts before any automatic move: the first release, whatever it
@@ -397,7 +455,7 @@ class Listing {
       t_.drag = nullptr;
       t_.touched = true;
       const bool taken = chain != nullptr || pyramidSelection != pickBefore;
-      if (!taken && m->cards == lifted_ && start_.countMatches(*t_.pile(j))) continue;
+      if (!taken && holdsCards(*m, lifted_) && start_.countMatches(*t_.pile(j))) continue;
       // Taken, or the table changed: on as a single drag would go.
       if (chain) {
         landDrop(chain);
@@ -417,7 +475,6 @@ class Listing {
     }
   }
 
-  std::vector<PositionMove> take() { return std::move(out_); }
 
  private:
   // Whether the click changed the pick and nothing else.
@@ -450,7 +507,7 @@ class Listing {
         pairWith(first, pile, -1);
         continue;
       }
-      for (int k = showsOnlyTop(q) ? q.count - 1 : 0; k < q.count; ++k) pairWith(first, pile, static_cast<std::int16_t>(k));
+      for (int k = stacks_.showsOnlyTop(q) ? q.count - 1 : 0; k < q.count; ++k) pairWith(first, pile, static_cast<std::int16_t>(k));
     }
   }
   void pairWith(const PlayerAction& first, std::int16_t pile, std::int16_t card) {
@@ -482,30 +539,42 @@ class Listing {
     const std::uint64_t key = after_.keyOfWords(t_.gameIndex, words_.data());
     if (std::find(seen_.begin(), seen_.end(), key) == seen_.end()) {
       seen_.push_back(key);
-      out_.push_back({a, after_, outcome, key});
+      SearchState after;
+      if (!spare_.empty()) {
+        after = std::move(spare_.back());
+        spare_.pop_back();
+      }
+      after = after_;
+      out_.push_back({a, std::move(after), outcome, key});
     }
     start_.putBack(t_, same_);
   }
 
   CardTable& t_;
-  TableLayout start_;
-  OfferStep step_;
-  std::vector<int> targets_;
-  std::vector<Card*> lifted_;
-  SearchState startState_;
-  std::vector<std::uint64_t> startWords_, words_;  // each pile's word of the key
-  std::vector<char> same_;  // the piles that lie as at the start
-  SearchState after_;  // each kept position, before it is known to be new
-  std::vector<std::uint64_t> seen_;
-  std::vector<PositionMove> out_;
+  TableLayout& start_;
+  OfferStep& step_;
+  std::vector<int>& targets_;
+  std::vector<Card*>& lifted_;
+  SearchState& startState_;
+  std::vector<std::uint64_t>& startWords_;  // each pile's word of the key
+  std::vector<std::uint64_t>& words_;
+  std::vector<char>& same_;  // the piles that lie as at the start
+  SearchState& after_;  // each kept position, before it is known to be new
+  std::vector<std::uint64_t>& seen_;
+  std::vector<PositionMove>& out_;
+  std::vector<SearchState>& spare_;
+  StackKinds& stacks_;
   bool startAutoMoves_ = false, startAutoTried_ = false;
   int startPick_ = pyramidSelection;
 };
 
 }  // namespace
 
-std::vector<PositionMove> listAllMoves(CardTable& t, CardPool&) {
-  Listing listing(t);
+namespace {
+
+// Lists into room.out.
+void listInto(CardTable& t, ListingRoom& room) {
+  Listing listing(t, room);
   listing.firstRelease();
   for (int i = 0; i < t.pileCount; ++i) {
     const Pile& p = *t.pile(i);
@@ -515,7 +584,7 @@ std::vector<PositionMove> listAllMoves(CardTable& t, CardPool&) {
       listing.attempt({PlayerAction::Click, pile, -1, -1});
       continue;
     }
-    for (int k = showsOnlyTop(p) ? p.count - 1 : 0; k < p.count; ++k) {
+    for (int k = room.stacks.showsOnlyTop(p) ? p.count - 1 : 0; k < p.count; ++k) {
       const auto card = static_cast<std::int16_t>(k);
       listing.attempt({PlayerAction::Click, pile, card, -1});
       if (isClickPile(p) || ((p.dragMode & DragTop) && k != p.count - 1)) continue;
@@ -523,7 +592,14 @@ std::vector<PositionMove> listAllMoves(CardTable& t, CardPool&) {
       listing.dragToEach(i, k);
     }
   }
-  return listing.take();
+}
+
+}  // namespace
+
+std::vector<PositionMove> listAllMoves(CardTable& t, CardPool&) {
+  ListingRoom room;
+  listInto(t, room);
+  return std::move(room.out);
 }
 
 std::vector<PositionMove> listMoves(CardTable& t, CardPool& pool) {
@@ -533,4 +609,20 @@ std::vector<PositionMove> listMoves(CardTable& t, CardPool& pool) {
   std::vector<PositionMove> alone;
   alone.push_back(std::move(moves[static_cast<std::size_t>(forced)]));
   return alone;
+}
+
+MoveLister::MoveLister() : room_(std::make_unique<ListingRoom>()) {}
+
+MoveLister::~MoveLister() = default;
+
+const std::vector<PositionMove>& MoveLister::list(CardTable& t) {
+  listInto(t, *room_);
+  std::vector<PositionMove>& moves = room_->out;
+  const int forced = forcedMove(t, moves);
+  if (forced > 0) std::swap(moves[0], moves[static_cast<std::size_t>(forced)]);
+  if (forced >= 0) {
+    for (std::size_t i = 1; i < moves.size(); ++i) room_->spare.push_back(std::move(moves[i].after));
+    moves.resize(1);
+  }
+  return moves;
 }

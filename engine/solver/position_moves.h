@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,3 +59,19 @@ std::vector<PositionMove> listAllMoves(CardTable& table, CardPool& pool);
 // The moves a search needs to try: listAllMoves, less those a kept move
 // provably does as well as (see forcedMove).
 std::vector<PositionMove> listMoves(CardTable& table, CardPool& pool);
+
+// listMoves with the room it works in kept from one listing to the next,
+// for a search that lists a position at every step.
+class MoveLister {
+ public:
+  MoveLister();
+  ~MoveLister();
+  MoveLister(const MoveLister&) = delete;
+  MoveLister& operator=(const MoveLister&) = delete;
+
+  // listMoves of the table's position; the moves last until the next list.
+  const std::vector<PositionMove>& list(CardTable& table);
+
+ private:
+  std::unique_ptr<struct ListingRoom> room_;
+};

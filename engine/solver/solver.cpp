@@ -151,15 +151,15 @@ class Search {
 
   // The table's moves, kept as the moves of the position `mark` stands for.
   const std::vector<PositionMove>& list(std::uint64_t mark) {
-    listed_ = listMoves(table_, pool_);
+    listed_ = &lister_.list(table_);
     listedFrom_ = mark;
-    return listed_;
+    return *listed_;
   }
 
   // reach where `mark` was listed last: the position is at hand.
   bool reachListed(std::uint64_t mark, std::uint64_t key) {
     if (mark != listedFrom_) return false;
-    for (const PositionMove& m : listed_) {
+    for (const PositionMove& m : *listed_) {
       if (m.key != key) continue;
       state_ = m.after;
       state_.restore(table_, pool_);
@@ -325,7 +325,9 @@ class Search {
   bool expand(const SearchState& state, std::int32_t node, SolveResult& result) {
     const std::uint64_t at = arena_.add(state);
     bool any = false;
-    for (const PositionMove& m : list(static_cast<std::uint64_t>(node))) {
+    const std::vector<PositionMove>& moves = list(static_cast<std::uint64_t>(node));
+    for (const PositionMove& m : moves) seen_.prefetch(m.key);
+    for (const PositionMove& m : moves) {
       if (m.outcome != 0 && m.outcome != 1) continue;
       if (m.outcome == 0 && cannotBeWon(table_.gameIndex, m.after, cancel_)) continue;
       // A key the set has no room for is tried all the same: only a
@@ -441,7 +443,8 @@ class Search {
   bool crowded_ = false;  // keys met no longer all kept: no loss can be proven
   KeySet lineKeys_;  // the line's own positions, while crowded
   SearchState parent_, state_;
-  std::vector<PositionMove> listed_;
+  MoveLister lister_;
+  const std::vector<PositionMove>* listed_ = nullptr;  // the lister's last moves
   std::uint64_t listedFrom_ = NoMark, frames_ = 0;
   std::int64_t positions_ = 0, positionLimit_ = 0;
   std::size_t peakBytes_ = 0;

@@ -16,12 +16,14 @@ bool isSpecial(const Card* c) { return c->rank > 12; }
 
 }  // namespace
 
-TableLayout::TableLayout(const CardTable& t) {
+void TableLayout::take(const CardTable& t) {
   piles_.resize(static_cast<size_t>(t.pileCount));
+  cards_.clear();
+  records_.clear();
   size_t total = 0;
   for (int i = 0; i < t.pileCount; ++i) total += static_cast<size_t>(t.pile(i)->count);
   cards_.reserve(total);
-  faceDown_.reserve(total);
+  records_.reserve(total);
   for (int i = 0; i < t.pileCount; ++i) {
     const Pile& p = *t.pile(i);
     PileLayout& at = piles_[static_cast<size_t>(i)];
@@ -32,11 +34,11 @@ TableLayout::TableLayout(const CardTable& t) {
     at.selected = p.selected;
     for (int k = 0; k < p.count; ++k) {
       cards_.push_back(p.cards[k]);
-      faceDown_.push_back(p.cards[k]->faceDown ? 1 : 0);
+      records_.push_back({p.cards[k]->faceDown ? 1 : 0, p.index, k, p.index});
     }
   }
   for (auto [special, card] : {std::pair{&gap_, gapCard}, std::pair{&empty_, emptyCard}})
-    if (card) *special = {card, card->pileIndex, card->indexInPile, card->plannedPile};
+    *special = card ? SpecialCard{card, card->pileIndex, card->indexInPile, card->plannedPile} : SpecialCard{};
   score_ = t.score;
   turnCount_ = t.turnCount;
   pick_ = pyramidSelection;
@@ -47,17 +49,29 @@ TableLayout::TableLayout(const CardTable& t) {
 bool TableLayout::pileMatches(const Pile& p, const PileLayout& at) const {
   if (!countsMatch(p, at)) return false;
   Card* const* cards = cards_.data() + at.first;
-  const std::uint8_t* down = faceDown_.data() + at.first;
-  // Nearly every pile looked at matches: the differences are gathered
-  // without a branch per card.
+  const CardRecord* records = records_.data() + at.first;
+  // Nearly every pile looked at matches, and every card of it keeps the
+  // record it had: the exact comparison goes without a branch per card, and
+  // only a pile it finds different is looked at card by card.
   bool differs = false;
   for (int k = 0; k < at.count; ++k) {
     const Card& c = *cards[k];
-    differs |= (p.cards[k] != &c) | (p.planned[k] != &c) | ((c.faceDown != 0) != (down[k] != 0));
-    const bool real = !isSpecial(&c);
-    differs |= real & ((c.pileIndex != p.index) | (c.indexInPile != k) | (c.plannedPile != p.index));
+    differs |= (p.cards[k] != &c) | (p.planned[k] != &c) |
+               !(CardRecord{c.faceDown, c.pileIndex, c.indexInPile, c.plannedPile} == records[k]);
   }
-  return !differs;
+  return !differs || cardsMatch(p, at);
+}
+
+bool TableLayout::cardsMatch(const Pile& p, const PileLayout& at) const {
+  Card* const* cards = cards_.data() + at.first;
+  const CardRecord* records = records_.data() + at.first;
+  for (int k = 0; k < at.count; ++k) {
+    const Card& c = *cards[k];
+    if (p.cards[k] != &c || p.planned[k] != &c || (c.faceDown != 0) != (records[k].faceDown != 0)) return false;
+    // The empty and the gap card's record is whatever the table last set.
+    if (!isSpecial(&c) && (c.pileIndex != p.index || c.indexInPile != k || c.plannedPile != p.index)) return false;
+  }
+  return true;
 }
 
 bool TableLayout::countersMatch(const CardTable& t) const {
@@ -86,7 +100,7 @@ bool TableLayout::looksUntouched(const CardTable& t, int first, int second) cons
     if (at.count == 0) continue;
     const auto top = static_cast<size_t>(at.first + at.count - 1);
     const Card* card = p.cards[at.count - 1];
-    if (card != cards_[top] || (card->faceDown ? 1 : 0) != faceDown_[top]) return false;
+    if (card != cards_[top] || (card->faceDown ? 1 : 0) != records_[top].faceDown) return false;
   }
   return countersMatch(t);
 }
@@ -100,7 +114,7 @@ void TableLayout::layAgain(Pile& p, const PileLayout& at) const {
   p.selected = at.selected;
   for (int k = 0; k < at.count; ++k) {
     Card* card = cards_[static_cast<size_t>(at.first + k)];
-    card->faceDown = faceDown_[static_cast<size_t>(at.first + k)];
+    card->faceDown = records_[static_cast<size_t>(at.first + k)].faceDown;
     p.push(card);
   }
 }

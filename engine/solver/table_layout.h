@@ -14,7 +14,10 @@ struct Card;
 // whole table out anew.
 class TableLayout {
  public:
-  explicit TableLayout(const CardTable& table);
+  TableLayout() = default;
+  explicit TableLayout(const CardTable& table) { take(table); }
+  // Takes the table's position as it lies now, reusing this layout's room.
+  void take(const CardTable& table);
 
   // Whether the table holds exactly this position, down to each card's
   // record of where it lies.
@@ -39,6 +42,12 @@ class TableLayout {
   struct PileLayout {
     std::int32_t first = 0, count = 0, passes = 0, capacity = 0, selected = 0;
   };
+  // A card's own record of its face and where it lies, as a card keeps it
+  // as it had them, to compare against in one go.
+  struct CardRecord {
+    std::int32_t faceDown = 0, pileIndex = 0, indexInPile = 0, plannedPile = 0;
+    bool operator==(const CardRecord&) const = default;
+  };
   struct SpecialCard {
     Card* card = nullptr;
     std::int32_t pileIndex = 0, indexInPile = 0, plannedPile = 0;
@@ -48,12 +57,14 @@ class TableLayout {
            p.busy == 0 && p.plannedCount == at.count;
   }
   bool pileMatches(const Pile& pile, const PileLayout& at) const;
+  // pileMatches card by card, faces alike when both are down however marked.
+  bool cardsMatch(const Pile& pile, const PileLayout& at) const;
   bool countersMatch(const CardTable& table) const;
   void layAgain(Pile& pile, const PileLayout& at) const;
   void putCountersBack(CardTable& table) const;
 
   std::vector<Card*> cards_;
-  std::vector<std::uint8_t> faceDown_;
+  std::vector<CardRecord> records_;
   std::vector<PileLayout> piles_;
   SpecialCard gap_, empty_;
   std::int32_t score_ = 0, turnCount_ = 1, pick_ = 0;

@@ -225,6 +225,35 @@ TEST_F(PositionMoves, RandomPlayNeverMeetsAnUnlistedMove) {
   }
 }
 
+// A lister kept along a line of play, its room taken again at every
+// position (and after a forced move cut a listing to one), lists exactly
+// what a fresh listing of the same position does, and leaves the table as
+// it was.
+TEST_F(PositionMoves, AKeptListerListsWhatAFreshListingDoes) {
+  for (int game = 0; game < GameCount; ++game) {
+    SCOPED_TRACE(gameDef(game).gameName);
+    deal(game, 40 + static_cast<unsigned>(game));
+    CardPool pool(*table);
+    MoveLister lister;
+    std::mt19937 random(static_cast<unsigned>(game) + 11);
+    for (int step = 0; step < 40; ++step) {
+      const std::vector<PositionMove> fresh = listMoves(*table, pool);
+      const std::string before = writeSnapshot(*table);
+      const std::vector<PositionMove>& kept = lister.list(*table);
+      EXPECT_EQ(writeSnapshot(*table), before);
+      ASSERT_EQ(kept.size(), fresh.size()) << "step " << step;
+      for (std::size_t i = 0; i < kept.size(); ++i) {
+        EXPECT_EQ(kept[i].action, fresh[i].action) << "step " << step;
+        EXPECT_EQ(kept[i].key, fresh[i].key) << "step " << step;
+        EXPECT_EQ(kept[i].outcome, fresh[i].outcome) << "step " << step;
+        EXPECT_TRUE(kept[i].after == fresh[i].after) << "step " << step;
+      }
+      if (fresh.empty()) break;
+      fresh[random() % fresh.size()].after.restore(*table, pool);
+    }
+  }
+}
+
 }  // namespace
 
 namespace {
