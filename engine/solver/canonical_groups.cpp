@@ -119,6 +119,11 @@ PileGroup sinkPiles(int game) {
   return game >= 0 && game < GameCount ? sinks[static_cast<size_t>(game)] : PileGroup{};
 }
 
+bool sinkTopPlays(int game) {
+  // Idiot's discards are never looked at again, not even the last.
+  return game != 18;
+}
+
 bool passesDecidePlay(int game) {
   switch (game) {
     case 7:   // Cat's Cradle: the phase
