@@ -19,6 +19,10 @@ constexpr PromiseWeights Castle{10, 10, -4, 3, 0, 0, -3, 0};
 // keeping; what matters is the cards buried under higher ones of their suit.
 constexpr PromiseWeights Buried{10, 10, -4, 3, 0, 0, -6, 0};
 
+// Idiot: a deal covers every pile, so whatever can be cleared or moved onto
+// an empty pile first is tried before the next four cards come.
+constexpr PromiseWeights Discarding{10, 10, 0, 3, 0, 0, 0, 6};
+
 constexpr SearchOrder Deep = SearchOrder::DepthFirst, Best = SearchOrder::BestFirst,
                       LineBest = SearchOrder::LineThenBest, LineFresh = SearchOrder::LineThenFresh;
 
@@ -44,7 +48,7 @@ constexpr std::array<SearchPlan, GameCount> plans{{
     {Best, Common},       // Gaps
     {LineBest, Common},   // Golf
     {Best, Building},     // Heads and Tails
-    {LineFresh, Common},  // Idiot
+    {Deep, Discarding},   // Idiot
     {Deep, Building},     // Interregnum
     {Deep, Building},     // Klondike
     {Deep, Building},     // Agnes I
