@@ -45,6 +45,7 @@ constexpr std::array<PileGroup, GameCount> emptyStockRanges = [] {
   g[21] = {1, 7};  // Agnes I: the tableau
   g[22] = {1, 7};  // Agnes II: the reserve
   g[34] = {1, 7};  // Scorpion: all seven columns
+  g[18] = {2, 5};  // Idiot: the four piles
   return g;
 }();
 
@@ -117,6 +118,11 @@ constexpr std::array<PileGroup, GameCount> sinks = [] {
 
 PileGroup sinkPiles(int game) {
   return game >= 0 && game < GameCount ? sinks[static_cast<size_t>(game)] : PileGroup{};
+}
+
+bool sinkTopPlays(int game) {
+  // Idiot's discards are never looked at again, not even the last.
+  return game != 18;
 }
 
 bool passesDecidePlay(int game) {

@@ -29,3 +29,7 @@ bool passesDecidePlay(int game);
 // the cards buried in them may lie in any order and the game plays on alike.
 // An empty range where the game has none.
 PileGroup sinkPiles(int game);
+
+// Whether a rule reads the top card of the game's sink piles; where none
+// does (a hidden discard pile), only their count plays on.
+bool sinkTopPlays(int game);

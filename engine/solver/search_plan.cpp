@@ -31,6 +31,10 @@ constexpr PromiseWeights Bakers{10, 10, -4, 3, 0, 0, -3, 0, -8, -3};
 // take their cards, soonest on top.
 constexpr PromiseWeights WastePiles{10, 10, 0, 3, 0, 0, 0, 0, 0, 0, -8, 100};
 
+// Idiot: a deal covers every pile, so whatever can be cleared or moved onto
+// an empty pile first is tried before the next four cards come.
+constexpr PromiseWeights Discarding{10, 10, 0, 3, 0, 0, 0, 6};
+
 constexpr SearchOrder Deep = SearchOrder::DepthFirst, Best = SearchOrder::BestFirst,
                       LineBest = SearchOrder::LineThenBest, LineFresh = SearchOrder::LineThenFresh;
 
@@ -56,7 +60,7 @@ constexpr std::array<SearchPlan, GameCount> plans{{
     {Best, Common},       // Gaps
     {LineBest, Common},   // Golf
     {Best, Building},     // Heads and Tails
-    {LineFresh, Common},  // Idiot
+    {Deep, Discarding},   // Idiot
     {Deep, Building},     // Interregnum
     {Deep, Building},     // Klondike
     {Deep, Building},     // Agnes I

@@ -227,10 +227,12 @@ std::uint64_t SearchState::pileWord(int game, int pile) const {
   const std::uint32_t passes = passesDecidePlay(game) ? static_cast<std::uint32_t>(h.passes) & 0xFFFF : 0;
   const std::uint32_t counters = passes | (std::uint32_t{h.capacity} << 16);
   const PileGroup sink = sinkPiles(game);
-  if (pile >= sink.first && pile <= sink.last && h.length > 1) {
-    // Only the count and the top card play on; the sink mark keeps the word
-    // apart from a one-card pile's.
-    const std::uint64_t top = bytes_[static_cast<size_t>(h.start + h.length - 1)];
+  const bool inSink = pile >= sink.first && pile <= sink.last;
+  const bool topPlays = !inSink || sinkTopPlays(game);
+  if (inSink && (h.length > 1 || (!topPlays && h.length > 0))) {
+    // Only the count and the top card play on (where a rule reads the top);
+    // the sink mark keeps the word apart from a one-card pile's.
+    const std::uint64_t top = topPlays ? bytes_[static_cast<size_t>(h.start + h.length - 1)] : 0;
     return mixWord(0x13198a2e03707344ull, counters | (std::uint64_t{h.length} << 24) | (top << 32));
   }
   return pileHash(counters, bytes_.data() + h.start, h.length);

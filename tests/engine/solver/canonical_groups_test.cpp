@@ -45,6 +45,9 @@ TEST_F(CanonicalGroups, PilesPlayedAlikeCompareAsOneAndOnlyThose) {
       {"Scorpion", false, 1, 4, false},    // one it does
       {"Scorpion", true, 1, 3, true},      // all seven alike once it is empty
       {"Scorpion", true, 2, 6, true},
+      {"Idiot", false, 2, 5, false},       // the piles the stock deals onto
+      {"Idiot", true, 2, 5, true},         // ... alike once it is dealt out
+      {"Idiot", true, 1, 3, false},        // the discard pile stays apart
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.game << (c.dealtOut ? " dealt out" : "") << " piles " << c.a

@@ -127,7 +127,7 @@ TEST_F(ForcedMovesOnTheWindow, SolutionsThroughLoneMovesWin) {
   const struct {
     const char* game;
     std::uint32_t deal;
-  } cases[] = {{"Klondike", 4}, {"Indian Solvane", 1}, {"Scorpion", 6}, {"Demon", 1}, {"Agnes II", 3}};
+  } cases[] = {{"Klondike", 4}, {"Indian Solvane", 1}, {"Scorpion", 6}, {"Demon", 1}, {"Agnes II", 3}, {"Idiot", 13}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.game << " deal " << c.deal);
     form->GameMenuItems[static_cast<size_t>(findGame(c.game))]->trigger();

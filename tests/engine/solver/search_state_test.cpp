@@ -64,6 +64,7 @@ TEST_F(SearchStateKey, InterchangeablePilesCompareAsOne) {
 // count plays on alike whatever order its buried cards lie in: one position.
 // Anywhere else (a waste a card comes back from, a foundation whose bottom
 // card sets the rank, a tableau) the order is play and keeps them apart.
+// Idiot's discard pile is never read at all: only its count plays on.
 TEST_F(SearchStateKey, BuriedOrderCountsOnlyOutsideDiscardPiles) {
   const struct {
     const char* game;
@@ -76,6 +77,7 @@ TEST_F(SearchStateKey, BuriedOrderCountsOnlyOutsideDiscardPiles) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.game << " pile " << c.pile);
+    const bool topPlays = std::string(c.game) != "Idiot";
     select(findGame(c.game));
     dealSeeded(7);
     // Three cards more from the stock (or a tableau pile) to bury.
@@ -85,9 +87,10 @@ TEST_F(SearchStateKey, BuriedOrderCountsOnlyOutsideDiscardPiles) {
     const std::uint64_t before = key();
     std::swap(p.cards[p.count - 2], p.cards[p.count - 3]);
     EXPECT_EQ(key() == before, c.merged);
-    // The top card and the count always tell positions apart.
+    // The top card tells positions apart where a rule reads it; the count
+    // always does.
     std::swap(p.cards[p.count - 1], p.cards[p.count - 2]);
-    EXPECT_NE(key(), before);
+    EXPECT_EQ(key() == before, !topPlays);
     pile(from)->push(p.pop());
     EXPECT_NE(key(), before);
   }

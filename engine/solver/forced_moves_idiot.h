@@ -1,0 +1,12 @@
+#pragma once
+#include <vector>
+
+#include "engine/solver/position_moves.h"
+
+class CardTable;
+
+// Idiot's discards that never lose a win, taken alone: a card none of whose
+// lower cards of its suit is still in play (it can clear nothing), or any
+// card once the stock is dealt out (a higher card of its suit then always
+// shows). Gives the move's index in `moves`, or -1.
+int idiotForcedDiscard(const CardTable& table, const std::vector<PositionMove>& moves);
