@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 
+#include "engine/solver/dead_ends_klondike.h"
 #include "games/game_def.h"
 
 namespace {
@@ -133,6 +134,9 @@ bool cannotBeWon(int game, const SearchState& state) {
   switch (game) {
     case PyramidGame: return pyramidCannotBeWon(state);
     case StrategyGame: return strategyCardHasNoPile(game, state) || strategyPilesStick(game, state);
+    case 20:  // Klondike
+    case 21:  // Agnes I
+    case AgnesIIGame: return klondikeCardStuck(game, state);
     default: return false;
   }
 }

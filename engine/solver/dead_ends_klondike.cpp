@@ -1,0 +1,123 @@
+#include "engine/solver/dead_ends_klondike.h"
+
+#include <array>
+
+#include "cards/pile.h"
+#include "games/game_def.h"
+#include "rules/rules.h"
+
+namespace {
+
+constexpr int KlondikeGame = 20, AgnesIGame = 21;
+constexpr int NoPile = -1;
+
+bool isRed(int suit) { return ((suit + 1) & 2) != 0; }
+
+// Whether a card of suit `upper` may lie on one of suit `lower` under the
+// tableau's suit rule.
+bool suitFits(int rules, int upper, int lower) {
+  return ((rules & AltColour) && isRed(upper) != isRed(lower)) ||
+         ((rules & SameColour) && isRed(upper) == isRed(lower)) || ((rules & SameSuit) && upper == lower);
+}
+
+struct Where {
+  int pile = NoPile, index = 0;
+};
+
+class StuckCheck {
+ public:
+  StuckCheck(int game, const SearchState& s) : game_(game), def_(gameDef(game)), s_(s) {
+    rules_ = def_.piles->buildRules[static_cast<std::size_t>(def_.tableau.first)];
+    for (int p = 0; p < s.pileCount(); ++p)
+      for (int k = 0; k < s.cardCount(p); ++k) {
+        const int byte = s.card(p, k) & ~SearchState::FaceDownBit;
+        if (byte < 52) where_[static_cast<std::size_t>(byte)] = {p, k};
+      }
+    // Klondike builds its foundations from the Ace; Agnes from the rank of
+    // the card dealt onto the first one.
+    const int first = def_.foundations.first;
+    if (game != KlondikeGame && s.cardCount(first) > 0) base_ = (s.card(first, 0) & ~SearchState::FaceDownBit) / 4;
+  }
+
+  bool anyStuck() const {
+    for (int p = def_.tableau.first; p <= def_.tableau.last; ++p)
+      if (pileStuck(p, true)) return true;
+    // Agnes II's reserve row gives up only its top card, to the tableau or home.
+    if (def_.reserve.first >= 0)
+      for (int p = def_.reserve.first; p <= def_.reserve.last; ++p)
+        if (pileStuck(p, false)) return true;
+    return false;
+  }
+
+ private:
+  int byteAt(int pile, int k) const { return s_.card(pile, k) & ~SearchState::FaceDownBit; }
+  bool faceUp(int pile, int k) const { return !(s_.card(pile, k) & SearchState::FaceDownBit); }
+  int distance(int byte) const { return (byte / 4 - base_ + 13) % 13; }
+  bool isFoundation(int pile) const { return pile >= def_.foundations.first && pile <= def_.foundations.last; }
+
+  // Whether `upper` lies on `lower` as a run the tableau lets move.
+  bool links(int upper, int lower) const {
+    return (upper / 4 + 1) % 13 == lower / 4 && suitFits(rules_, upper % 4, lower % 4);
+  }
+
+  // Whether a run whose foot is this card may be laid on an empty pile.
+  bool takenByEmpty(int byte) const {
+    if (game_ == KlondikeGame) return byte / 4 == 12;
+    return byte / 4 == (base_ + 12) % 13;  // Agnes: the rank below the base
+  }
+
+  // Whether the card at `foot` in `pile` could ever be laid, with what lies
+  // on it, on another pile.
+  bool footCanMove(int pile, int foot) const {
+    const int byte = byteAt(pile, foot);
+    if (takenByEmpty(byte)) return true;
+    const int rank = (byte / 4 + 1) % 13;
+    for (int suit = 0; suit < 4; ++suit) {
+      if (!suitFits(rules_, byte % 4, suit)) continue;
+      const Where w = where_[static_cast<std::size_t>(rank * 4 + suit)];
+      if (w.pile == NoPile) continue;  // not in this position at all
+      if (isFoundation(w.pile)) continue;  // foundations never give a card back
+      if (w.pile == pile && w.index < foot) continue;  // under the run itself
+      return true;
+    }
+    return false;
+  }
+
+  bool pileStuck(int pile, bool runs) const {
+    const int n = s_.cardCount(pile);
+    std::array<int, 4> lowest{13, 13, 13, 13};  // by suit, the least distance met below
+    for (int k = 0; k < n; ++k) {
+      const int byte = byteAt(pile, k);
+      const int d = distance(byte);
+      int& low = lowest[static_cast<std::size_t>(byte % 4)];
+      if (low < d && !canLeave(pile, k, runs)) return true;
+      if (d < low) low = d;
+    }
+    return false;
+  }
+
+  // Whether the card at k could ever be moved off its pile by some run
+  // foot at or below it. The card itself is turned up once it is on top if
+  // it lies face down, but a face-down card under it stays so while it is
+  // there, and cannot be part of a run.
+  bool canLeave(int pile, int k, bool runs) const {
+    for (int foot = k;; --foot) {
+      if (footCanMove(pile, foot)) return true;
+      if (!runs || foot == 0 || !faceUp(pile, foot - 1) || !links(byteAt(pile, foot), byteAt(pile, foot - 1)))
+        return false;
+    }
+  }
+
+  int game_;
+  const GameDef& def_;
+  const SearchState& s_;
+  int rules_ = 0, base_ = 0;
+  std::array<Where, 52> where_{};
+};
+
+}  // namespace
+
+bool klondikeCardStuck(int game, const SearchState& state) {
+  if (game != KlondikeGame && game != AgnesIGame && game != AgnesIIGame) return false;
+  return StuckCheck(game, state).anyStuck();
+}
