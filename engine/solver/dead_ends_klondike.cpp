@@ -1,8 +1,8 @@
 #include "engine/solver/dead_ends_klondike.h"
 
 #include <array>
+#include <vector>
 
-#include "cards/pile.h"
 #include "games/game_def.h"
 #include "rules/rules.h"
 
@@ -24,6 +24,15 @@ struct Where {
   int pile = NoPile, index = 0;
 };
 
+// A card that must leave its pile before a lower card of its suit under it
+// can go home, and the places it might be laid on: each the card that
+// would have to come to the top of its pile.
+struct Waiting {
+  Where at;
+  std::vector<Where> places;
+  bool stuck = true;
+};
+
 class StuckCheck {
  public:
   StuckCheck(int game, const SearchState& s) : game_(game), def_(gameDef(game)), s_(s) {
@@ -39,13 +48,27 @@ class StuckCheck {
     if (game != KlondikeGame && s.cardCount(first) > 0) base_ = (s.card(first, 0) & ~SearchState::FaceDownBit) / 4;
   }
 
-  bool anyStuck() const {
-    for (int p = def_.tableau.first; p <= def_.tableau.last; ++p)
-      if (pileStuck(p, true)) return true;
+  bool anyStuck() {
+    for (int p = def_.tableau.first; p <= def_.tableau.last; ++p) gather(p, true);
     // Agnes II's reserve row gives up only its top card, to the tableau or home.
     if (def_.reserve.first >= 0)
-      for (int p = def_.reserve.first; p <= def_.reserve.last; ++p)
-        if (pileStuck(p, false)) return true;
+      for (int p = def_.reserve.first; p <= def_.reserve.last; ++p) gather(p, false);
+    // A card is freed by a place to go no stuck card lies over; the rest
+    // wait on one another for good.
+    for (bool freed = true; freed;) {
+      freed = false;
+      for (Waiting& w : waiting_) {
+        if (!w.stuck) continue;
+        for (const Where& place : w.places)
+          if (!coveredByStuck(place)) {
+            w.stuck = false;
+            freed = true;
+            break;
+          }
+      }
+    }
+    for (const Waiting& w : waiting_)
+      if (w.stuck) return true;
     return false;
   }
 
@@ -66,45 +89,66 @@ class StuckCheck {
     return byte / 4 == (base_ + 12) % 13;  // Agnes: the rank below the base
   }
 
-  // Whether the card at `foot` in `pile` could ever be laid, with what lies
-  // on it, on another pile.
-  bool footCanMove(int pile, int foot) const {
-    const int byte = byteAt(pile, foot);
-    if (takenByEmpty(byte)) return true;
-    const int rank = (byte / 4 + 1) % 13;
-    for (int suit = 0; suit < 4; ++suit) {
-      if (!suitFits(rules_, byte % 4, suit)) continue;
-      const Where w = where_[static_cast<std::size_t>(rank * 4 + suit)];
-      if (w.pile == NoPile) continue;  // not in this position at all
-      if (isFoundation(w.pile)) continue;  // foundations never give a card back
-      if (w.pile == pile && w.index < foot) continue;  // under the run itself
-      return true;
-    }
+  bool coveredByStuck(const Where& place) const {
+    for (const Waiting& w : waiting_)
+      if (w.stuck && w.at.pile == place.pile && w.at.index > place.index) return true;
     return false;
   }
 
-  bool pileStuck(int pile, bool runs) const {
+  // Adds the places a run with its foot at `foot` of `pile` could be laid
+  // on; gives false where one needs nothing moved first.
+  bool addPlaces(int pile, int foot, int top, Waiting& w) const {
+    const int byte = byteAt(pile, foot);
+    if (takenByEmpty(byte)) return false;
+    const int rank = (byte / 4 + 1) % 13;
+    for (int suit = 0; suit < 4; ++suit) {
+      if (!suitFits(rules_, byte % 4, suit)) continue;
+      const Where at = where_[static_cast<std::size_t>(rank * 4 + suit)];
+      if (at.pile == NoPile || isFoundation(at.pile)) continue;  // foundations never give a card back
+      if (at.pile == pile) {
+        if (at.index < foot) continue;  // under the run itself
+        if (at.index > top) return false;  // over the card: it may go and come back on top elsewhere
+        continue;
+      }
+      if (!onTableauOrReserve(at.pile)) return false;  // still in the stock or on Klondike's waste
+      w.places.push_back(at);
+    }
+    return true;
+  }
+
+  bool onTableauOrReserve(int pile) const {
+    return (pile >= def_.tableau.first && pile <= def_.tableau.last) ||
+           (def_.reserve.first >= 0 && pile >= def_.reserve.first && pile <= def_.reserve.last);
+  }
+
+  // Every card of the pile over a lower one of its suit, with where it
+  // could go; only those that have nowhere to go but places under cards.
+  void gather(int pile, bool runs) {
     const int n = s_.cardCount(pile);
     std::array<int, 4> lowest{13, 13, 13, 13};  // by suit, the least distance met below
     for (int k = 0; k < n; ++k) {
       const int byte = byteAt(pile, k);
       const int d = distance(byte);
       int& low = lowest[static_cast<std::size_t>(byte % 4)];
-      if (low < d && !canLeave(pile, k, runs)) return true;
-      if (d < low) low = d;
+      if (d < low) {
+        low = d;
+        continue;
+      }
+      Waiting w;
+      w.at = {pile, k};
+      if (placesOf(pile, k, runs, w)) waiting_.push_back(std::move(w));
     }
-    return false;
   }
 
-  // Whether the card at k could ever be moved off its pile by some run
-  // foot at or below it. The card itself is turned up once it is on top if
-  // it lies face down, but a face-down card under it stays so while it is
-  // there, and cannot be part of a run.
-  bool canLeave(int pile, int k, bool runs) const {
+  // The places the card at k could be carried to, by some run foot at or
+  // below it; false where one is free. The card itself is turned up once it
+  // is on top if it lies face down, but a face-down card under it stays so
+  // while it is there, and cannot be part of a run.
+  bool placesOf(int pile, int k, bool runs, Waiting& w) const {
     for (int foot = k;; --foot) {
-      if (footCanMove(pile, foot)) return true;
+      if (!addPlaces(pile, foot, k, w)) return false;
       if (!runs || foot == 0 || !faceUp(pile, foot - 1) || !links(byteAt(pile, foot), byteAt(pile, foot - 1)))
-        return false;
+        return true;
     }
   }
 
@@ -113,6 +157,7 @@ class StuckCheck {
   const SearchState& s_;
   int rules_ = 0, base_ = 0;
   std::array<Where, 52> where_{};
+  std::vector<Waiting> waiting_;
 };
 
 }  // namespace

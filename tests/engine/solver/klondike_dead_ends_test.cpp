@@ -97,6 +97,11 @@ TEST_F(BuriedCards, ACardThatCanGoNowhereOverALowerOneOfItsSuitIsSeen) {
        {{2, {{Seven, Hearts}, {Three, Hearts}, {Six, Spades}, {Five, Hearts}}}}, true},
       {"a red Seven on another pile takes the run", klondike, Ace,
        {{2, {{Three, Hearts}, {Six, Spades}, {Five, Hearts}}}, {3, {{Seven, Hearts}}}}, false},
+      {"two Fives each over the Six the other needs", klondike, Ace,
+       {{2, {{Six, Clubs}, {Three, Hearts}, {Five, Hearts}}}, {3, {{Six, Spades}, {Three, Diamonds}, {Five, Diamonds}}}},
+       true},
+      {"the Five over the Six of Spades may go home", klondike, Ace,
+       {{2, {{Six, Clubs}, {Three, Hearts}, {Five, Hearts}}}, {3, {{Six, Spades}, {Five, Diamonds}}}}, false},
       {"a King may go to an empty pile", klondike, Ace, {{2, {{Three, Hearts}, {King, Hearts}}}}, false},
       {"a lower card over a higher one", klondike, Ace, {{2, {{Five, Hearts}, {Three, Hearts}}}}, false},
       // With a Jack base a King is nearer home than a Two.
