@@ -1,7 +1,6 @@
 #include "engine/solver/dead_ends_klondike.h"
 
 #include <array>
-#include <vector>
 
 #include "games/game_def.h"
 #include "rules/rules.h"
@@ -20,16 +19,20 @@ bool suitFits(int rules, int upper, int lower) {
          ((rules & SameColour) && isRed(upper) == isRed(lower)) || ((rules & SameSuit) && upper == lower);
 }
 
+// Left unset until written: the check is made for every position met.
 struct Where {
-  int pile = NoPile, index = 0;
+  int pile, index;
 };
 
 // A card that must leave its pile before a lower card of its suit under it
 // can go home, and the places it might be laid on: each the card that
-// would have to come to the top of its pile.
+// would have to come to the top of its pile. Two places for each run foot
+// at most, and a run is at most thirteen cards long.
+constexpr int MostPlaces = 26;
 struct Waiting {
   Where at;
-  std::vector<Where> places;
+  std::array<Where, MostPlaces> places;
+  int placeCount = 0;
   bool stuck = true;
 };
 
@@ -37,6 +40,7 @@ class StuckCheck {
  public:
   StuckCheck(int game, const SearchState& s) : game_(game), def_(gameDef(game)), s_(s) {
     rules_ = def_.piles->buildRules[static_cast<std::size_t>(def_.tableau.first)];
+    where_.fill({NoPile, 0});
     for (int p = 0; p < s.pileCount(); ++p)
       for (int k = 0; k < s.cardCount(p); ++k) {
         const int byte = s.card(p, k) & ~SearchState::FaceDownBit;
@@ -57,18 +61,19 @@ class StuckCheck {
     // wait on one another for good.
     for (bool freed = true; freed;) {
       freed = false;
-      for (Waiting& w : waiting_) {
+      for (int i = 0; i < waitingCount_; ++i) {
+        Waiting& w = waiting_[static_cast<std::size_t>(i)];
         if (!w.stuck) continue;
-        for (const Where& place : w.places)
-          if (!coveredByStuck(place)) {
+        for (int i = 0; i < w.placeCount; ++i)
+          if (!coveredByStuck(w.places[static_cast<std::size_t>(i)])) {
             w.stuck = false;
             freed = true;
             break;
           }
       }
     }
-    for (const Waiting& w : waiting_)
-      if (w.stuck) return true;
+    for (int i = 0; i < waitingCount_; ++i)
+      if (waiting_[static_cast<std::size_t>(i)].stuck) return true;
     return false;
   }
 
@@ -90,8 +95,10 @@ class StuckCheck {
   }
 
   bool coveredByStuck(const Where& place) const {
-    for (const Waiting& w : waiting_)
+    for (int i = 0; i < waitingCount_; ++i) {
+      const Waiting& w = waiting_[static_cast<std::size_t>(i)];
       if (w.stuck && w.at.pile == place.pile && w.at.index > place.index) return true;
+    }
     return false;
   }
 
@@ -111,7 +118,8 @@ class StuckCheck {
         continue;
       }
       if (!onTableauOrReserve(at.pile)) return false;  // still in the stock or on Klondike's waste
-      w.places.push_back(at);
+      if (w.placeCount == MostPlaces) return false;  // more than a run can offer: leave it be
+      w.places[static_cast<std::size_t>(w.placeCount++)] = at;
     }
     return true;
   }
@@ -134,9 +142,11 @@ class StuckCheck {
         low = d;
         continue;
       }
-      Waiting w;
+      Waiting& w = waiting_[static_cast<std::size_t>(waitingCount_)];
       w.at = {pile, k};
-      if (placesOf(pile, k, runs, w)) waiting_.push_back(std::move(w));
+      w.placeCount = 0;
+      w.stuck = true;
+      if (placesOf(pile, k, runs, w)) ++waitingCount_;
     }
   }
 
@@ -156,8 +166,9 @@ class StuckCheck {
   const GameDef& def_;
   const SearchState& s_;
   int rules_ = 0, base_ = 0;
-  std::array<Where, 52> where_{};
-  std::vector<Waiting> waiting_;
+  std::array<Where, 52> where_;
+  std::array<Waiting, 52> waiting_;
+  int waitingCount_ = 0;
 };
 
 }  // namespace
