@@ -24,15 +24,16 @@ struct Where {
   int pile, index;
 };
 
-// A card that must leave its pile before a lower card of its suit under it
-// can go home, and the places it might be laid on: each the card that
-// would have to come to the top of its pile. Two places for each run foot
-// at most, and a run is at most thirteen cards long.
+// A card of a tableau (or reserve) pile and the places it might be laid
+// on: each the card that would have to come to the top of its pile. Two
+// places for each run foot at most, and a run is at most thirteen cards
+// long.
 constexpr int MostPlaces = 26;
 struct Waiting {
   Where at;
   std::array<Where, MostPlaces> places;
   int placeCount = 0;
+  bool overLower = false;  // over a lower card of its suit in its own pile
   bool stuck = true;
 };
 
@@ -57,19 +58,19 @@ class StuckCheck {
     // Agnes II's reserve row gives up only its top card, to the tableau or home.
     if (def_.reserve.first >= 0)
       for (int p = def_.reserve.first; p <= def_.reserve.last; ++p) gather(p, false);
-    // A card is freed by a place to go no stuck card lies over; the rest
-    // wait on one another for good.
+    // A card is freed by a place to go no stuck card lies over, or, where
+    // no lower card of its suit lies under it, by every lower card of its
+    // suit being free to go home some time. The rest wait on one another
+    // for good.
     for (bool freed = true; freed;) {
       freed = false;
+      markHighest();
       for (int i = 0; i < waitingCount_; ++i) {
         Waiting& w = waiting_[static_cast<std::size_t>(i)];
-        if (!w.stuck) continue;
-        for (int i = 0; i < w.placeCount; ++i)
-          if (!coveredByStuck(w.places[static_cast<std::size_t>(i)])) {
-            w.stuck = false;
-            freed = true;
-            break;
-          }
+        if (w.stuck && (!(w.overLower || lowerHeld(w.at)) || someFreePlace(w))) {
+          w.stuck = false;
+          freed = true;
+        }
       }
     }
     for (int i = 0; i < waitingCount_; ++i)
@@ -94,10 +95,28 @@ class StuckCheck {
     return byte / 4 == (base_ + 12) % 13;  // Agnes: the rank below the base
   }
 
-  bool coveredByStuck(const Where& place) const {
+  // The highest stuck card of each pile, by its place in the pile.
+  void markHighest() {
+    highest_.fill(-1);
     for (int i = 0; i < waitingCount_; ++i) {
       const Waiting& w = waiting_[static_cast<std::size_t>(i)];
-      if (w.stuck && w.at.pile == place.pile && w.at.index > place.index) return true;
+      int& h = highest_[static_cast<std::size_t>(w.at.pile)];
+      if (w.stuck && w.at.index > h) h = w.at.index;
+    }
+  }
+  bool coveredByStuck(const Where& place) const { return highest_[static_cast<std::size_t>(place.pile)] > place.index; }
+  bool someFreePlace(const Waiting& w) const {
+    for (int i = 0; i < w.placeCount; ++i)
+      if (!coveredByStuck(w.places[static_cast<std::size_t>(i)])) return true;
+    return false;
+  }
+  // Whether a lower card of the suit of the card at `at` is stuck or lies
+  // under a stuck card, and so never goes home.
+  bool lowerHeld(const Where& at) const {
+    const int byte = byteAt(at.pile, at.index);
+    for (int d = distance(byte) - 1; d >= 0; --d) {
+      const Where z = where_[static_cast<std::size_t>((base_ + d) % 13 * 4 + byte % 4)];
+      if (z.pile != NoPile && highest_[static_cast<std::size_t>(z.pile)] >= z.index) return true;
     }
     return false;
   }
@@ -129,8 +148,8 @@ class StuckCheck {
            (def_.reserve.first >= 0 && pile >= def_.reserve.first && pile <= def_.reserve.last);
   }
 
-  // Every card of the pile over a lower one of its suit, with where it
-  // could go; only those that have nowhere to go but places under cards.
+  // Every card of the pile with where it could go, but for those with a
+  // place that needs nothing moved first.
   void gather(int pile, bool runs) {
     const int n = s_.cardCount(pile);
     std::array<int, 4> lowest{13, 13, 13, 13};  // by suit, the least distance met below
@@ -138,14 +157,12 @@ class StuckCheck {
       const int byte = byteAt(pile, k);
       const int d = distance(byte);
       int& low = lowest[static_cast<std::size_t>(byte % 4)];
-      if (d < low) {
-        low = d;
-        continue;
-      }
       Waiting& w = waiting_[static_cast<std::size_t>(waitingCount_)];
       w.at = {pile, k};
       w.placeCount = 0;
+      w.overLower = low < d;
       w.stuck = true;
+      if (d < low) low = d;
       if (placesOf(pile, k, runs, w)) ++waitingCount_;
     }
   }
@@ -168,6 +185,7 @@ class StuckCheck {
   int rules_ = 0, base_ = 0;
   std::array<Where, 52> where_;
   std::array<Waiting, 52> waiting_;
+  std::array<int, MaxPiles> highest_;
   int waitingCount_ = 0;
 };
 

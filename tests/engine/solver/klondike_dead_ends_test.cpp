@@ -102,6 +102,16 @@ TEST_F(BuriedCards, ACardThatCanGoNowhereOverALowerOneOfItsSuitIsSeen) {
        true},
       {"the Five over the Six of Spades may go home", klondike, Ace,
        {{2, {{Six, Clubs}, {Three, Hearts}, {Five, Hearts}}}, {3, {{Six, Spades}, {Five, Diamonds}}}}, false},
+      // The Five has no lower Heart under it, but the Three lies under the
+      // Eight, which waits for the Nine under the Five.
+      {"a Five and an Eight each over what the other needs", klondike, Ace,
+       {{2, {{Nine, Hearts}, {Two, Spades}, {Five, Hearts}}},
+        {3, {{Six, Clubs}, {Six, Spades}, {Three, Hearts}, {Eight, Clubs}}}},
+       true},
+      {"the Nine the Eight needs lies free", klondike, Ace,
+       {{2, {{Two, Spades}, {Five, Hearts}}}, {3, {{Six, Clubs}, {Six, Spades}, {Three, Hearts}, {Eight, Clubs}}},
+        {4, {{Nine, Hearts}}}},
+       false},
       {"a King may go to an empty pile", klondike, Ace, {{2, {{Three, Hearts}, {King, Hearts}}}}, false},
       {"a lower card over a higher one", klondike, Ace, {{2, {{Five, Hearts}, {Three, Hearts}}}}, false},
       // With a Jack base a King is nearer home than a Two.
