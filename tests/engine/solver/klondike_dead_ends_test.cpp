@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <random>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
+#include "engine/position_snapshot.h"
 #include "engine/solver/dead_ends.h"
+#include "engine/solver/own_table.h"
 #include "engine/solver/position_moves.h"
+#include "engine/solver/solver.h"
 #include "games/game_def.h"
 #include "support/played_table.h"
 
@@ -182,6 +187,54 @@ TEST_F(BuriedCards, NoEndGameJudgedDeadCanBeWon) {
     }
     EXPECT_GT(deadOnes, 0);
     EXPECT_GT(wonOnes, 0);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+std::string dealt(const char* game, std::uint32_t deal) {
+  OwnTable own(findGame(game));
+  own.table().numberDecks(deal);
+  own.table().newDeal();
+  return writeSnapshot(own.table());
+}
+
+bool replaysToAWin(const char* game, const std::string& position, const std::vector<PlayerAction>& moves) {
+  OwnTable own(findGame(game));
+  std::string error;
+  if (!readSnapshot(own.table(), position, error)) return false;
+  for (const PlayerAction& a : moves)
+    if (!playOnOwnTable(own.table(), a)) return false;
+  return own.table().callIsWon() == 1;
+}
+
+// Dealt games the stuck cards decide early or cut short: every order of
+// search comes to the same verdict, and every win found replays.
+TEST(BuriedCardsInSearch, DealsAreDecidedAlikeInEveryOrder) {
+  const struct {
+    const char* game;
+    std::uint32_t deal;
+    Verdict verdict;
+  } cases[] = {
+      {"Agnes II", 27, Verdict::Lost},  // cards that wait on one another from the deal on
+      {"Agnes I", 8, Verdict::Lost},    {"Agnes I", 1, Verdict::Won},
+      {"Agnes II", 4, Verdict::Won},    {"Klondike", 7, Verdict::Won},
+  };
+  for (const auto& c : cases) {
+    const std::string position = dealt(c.game, c.deal);
+    for (SearchOrder order : {SearchOrder::DepthFirst, SearchOrder::BestFirst, SearchOrder::LineThenBest,
+                              SearchOrder::LineThenFresh}) {
+      SCOPED_TRACE(testing::Message() << c.game << " deal " << c.deal << " order " << static_cast<int>(order));
+      SolveBudget budget;
+      budget.time = std::chrono::seconds(60);
+      const SolveResult result = solvePositionInOrder(position, true, budget, order);
+      EXPECT_EQ(result.verdict, c.verdict);
+      if (result.verdict == Verdict::Won) {
+        EXPECT_TRUE(replaysToAWin(c.game, position, result.moves));
+      }
+    }
   }
 }
 
