@@ -5,12 +5,13 @@
 
 #include "engine/solver/dead_ends_accordion.h"
 #include "engine/solver/dead_ends_golf.h"
+#include "engine/solver/dead_ends_klondike.h"
 #include "engine/solver/dead_ends_pyramid.h"
 #include "games/game_def.h"
 
 namespace {
 
-constexpr int AccordionGame = 0, GolfGame = 16, StrategyGame = 39;
+constexpr int AccordionGame = 0, GolfGame = 16, KlondikeGame = 20, AgnesIGame = 21, StrategyGame = 39;
 
 // Strategy's tableau piles only wait: a card comes onto them from the waste
 // and leaves only for its suit's foundation, built up from the Ace. Cards
@@ -99,6 +100,9 @@ bool cannotBeWon(int game, const SearchState& state, const std::atomic<bool>* st
     case GolfGame: return golfCannotBeWon(state, GolfPlayBudget, stop);
     case PyramidGame: return pyramidCannotBeWon(state, PyramidPlayBudget, stop);
     case StrategyGame: return strategyCardHasNoPile(game, state) || strategyPilesStick(game, state);
+    case KlondikeGame:
+    case AgnesIGame:
+    case AgnesIIGame: return klondikeCardStuck(game, state);
     default: return false;
   }
 }

@@ -1,0 +1,197 @@
+#include "engine/solver/dead_ends_klondike.h"
+
+#include <array>
+
+#include "games/game_def.h"
+#include "rules/rules.h"
+
+namespace {
+
+constexpr int KlondikeGame = 20, AgnesIGame = 21;
+constexpr int NoPile = -1;
+
+bool isRed(int suit) { return ((suit + 1) & 2) != 0; }
+
+// Whether a card of suit `upper` may lie on one of suit `lower` under the
+// tableau's suit rule.
+bool suitFits(int rules, int upper, int lower) {
+  return ((rules & AltColour) && isRed(upper) != isRed(lower)) ||
+         ((rules & SameColour) && isRed(upper) == isRed(lower)) || ((rules & SameSuit) && upper == lower);
+}
+
+// Left unset until written: the check is made for every position met.
+struct Where {
+  int pile, index;
+};
+
+// A card of a tableau (or reserve) pile and the places it might be laid
+// on: each the card that would have to come to the top of its pile. Two
+// places for each run foot at most, and a run is at most thirteen cards
+// long.
+constexpr int MostPlaces = 26;
+struct Waiting {
+  Where at;
+  std::array<Where, MostPlaces> places;
+  int placeCount = 0;
+  bool overLower = false;  // over a lower card of its suit in its own pile
+  bool stuck = true;
+};
+
+class StuckCheck {
+ public:
+  StuckCheck(int game, const SearchState& s) : game_(game), def_(gameDef(game)), s_(s) {
+    rules_ = def_.piles->buildRules[static_cast<std::size_t>(def_.tableau.first)];
+    where_.fill({NoPile, 0});
+    for (int p = 0; p < s.pileCount(); ++p)
+      for (int k = 0; k < s.cardCount(p); ++k) {
+        const int byte = s.card(p, k) & ~SearchState::FaceDownBit;
+        if (byte < 52) where_[static_cast<std::size_t>(byte)] = {p, k};
+      }
+    // Klondike builds its foundations from the Ace; Agnes from the rank of
+    // the card dealt onto the first one.
+    const int first = def_.foundations.first;
+    if (game != KlondikeGame && s.cardCount(first) > 0) base_ = (s.card(first, 0) & ~SearchState::FaceDownBit) / 4;
+  }
+
+  bool anyStuck() {
+    for (int p = def_.tableau.first; p <= def_.tableau.last; ++p) gather(p, true);
+    // Agnes II's reserve row gives up only its top card, to the tableau or home.
+    if (def_.reserve.first >= 0)
+      for (int p = def_.reserve.first; p <= def_.reserve.last; ++p) gather(p, false);
+    // A card is freed by a place to go no stuck card lies over, or, where
+    // no lower card of its suit lies under it, by every lower card of its
+    // suit being free to go home some time. The rest wait on one another
+    // for good.
+    for (bool freed = true; freed;) {
+      freed = false;
+      markHighest();
+      for (int i = 0; i < waitingCount_; ++i) {
+        Waiting& w = waiting_[static_cast<std::size_t>(i)];
+        if (w.stuck && (!(w.overLower || lowerHeld(w.at)) || someFreePlace(w))) {
+          w.stuck = false;
+          freed = true;
+        }
+      }
+    }
+    for (int i = 0; i < waitingCount_; ++i)
+      if (waiting_[static_cast<std::size_t>(i)].stuck) return true;
+    return false;
+  }
+
+ private:
+  int byteAt(int pile, int k) const { return s_.card(pile, k) & ~SearchState::FaceDownBit; }
+  bool faceUp(int pile, int k) const { return !(s_.card(pile, k) & SearchState::FaceDownBit); }
+  int distance(int byte) const { return (byte / 4 - base_ + 13) % 13; }
+  bool isFoundation(int pile) const { return pile >= def_.foundations.first && pile <= def_.foundations.last; }
+
+  // Whether `upper` lies on `lower` as a run the tableau lets move.
+  bool links(int upper, int lower) const {
+    return (upper / 4 + 1) % 13 == lower / 4 && suitFits(rules_, upper % 4, lower % 4);
+  }
+
+  // Whether a run whose foot is this card may be laid on an empty pile.
+  bool takenByEmpty(int byte) const {
+    if (game_ == KlondikeGame) return byte / 4 == 12;
+    return byte / 4 == (base_ + 12) % 13;  // Agnes: the rank below the base
+  }
+
+  // The highest stuck card of each pile, by its place in the pile.
+  void markHighest() {
+    highest_.fill(-1);
+    for (int i = 0; i < waitingCount_; ++i) {
+      const Waiting& w = waiting_[static_cast<std::size_t>(i)];
+      int& h = highest_[static_cast<std::size_t>(w.at.pile)];
+      if (w.stuck && w.at.index > h) h = w.at.index;
+    }
+  }
+  bool coveredByStuck(const Where& place) const { return highest_[static_cast<std::size_t>(place.pile)] > place.index; }
+  bool someFreePlace(const Waiting& w) const {
+    for (int i = 0; i < w.placeCount; ++i)
+      if (!coveredByStuck(w.places[static_cast<std::size_t>(i)])) return true;
+    return false;
+  }
+  // Whether a lower card of the suit of the card at `at` is stuck or lies
+  // under a stuck card, and so never goes home.
+  bool lowerHeld(const Where& at) const {
+    const int byte = byteAt(at.pile, at.index);
+    for (int d = distance(byte) - 1; d >= 0; --d) {
+      const Where z = where_[static_cast<std::size_t>((base_ + d) % 13 * 4 + byte % 4)];
+      if (z.pile != NoPile && highest_[static_cast<std::size_t>(z.pile)] >= z.index) return true;
+    }
+    return false;
+  }
+
+  // Adds the places a run with its foot at `foot` of `pile` could be laid
+  // on; gives false where one needs nothing moved first.
+  bool addPlaces(int pile, int foot, int top, Waiting& w) const {
+    const int byte = byteAt(pile, foot);
+    if (takenByEmpty(byte)) return false;
+    const int rank = (byte / 4 + 1) % 13;
+    for (int suit = 0; suit < 4; ++suit) {
+      if (!suitFits(rules_, byte % 4, suit)) continue;
+      const Where at = where_[static_cast<std::size_t>(rank * 4 + suit)];
+      if (at.pile == NoPile || isFoundation(at.pile)) continue;  // foundations never give a card back
+      if (at.pile == pile) {
+        if (at.index < foot) continue;  // under the run itself
+        if (at.index > top) return false;  // over the card: it may go and come back on top elsewhere
+        continue;
+      }
+      if (!onTableauOrReserve(at.pile)) return false;  // still in the stock or on Klondike's waste
+      if (w.placeCount == MostPlaces) return false;  // more than a run can offer: leave it be
+      w.places[static_cast<std::size_t>(w.placeCount++)] = at;
+    }
+    return true;
+  }
+
+  bool onTableauOrReserve(int pile) const {
+    return (pile >= def_.tableau.first && pile <= def_.tableau.last) ||
+           (def_.reserve.first >= 0 && pile >= def_.reserve.first && pile <= def_.reserve.last);
+  }
+
+  // Every card of the pile with where it could go, but for those with a
+  // place that needs nothing moved first.
+  void gather(int pile, bool runs) {
+    const int n = s_.cardCount(pile);
+    std::array<int, 4> lowest{13, 13, 13, 13};  // by suit, the least distance met below
+    for (int k = 0; k < n; ++k) {
+      const int byte = byteAt(pile, k);
+      const int d = distance(byte);
+      int& low = lowest[static_cast<std::size_t>(byte % 4)];
+      Waiting& w = waiting_[static_cast<std::size_t>(waitingCount_)];
+      w.at = {pile, k};
+      w.placeCount = 0;
+      w.overLower = low < d;
+      w.stuck = true;
+      if (d < low) low = d;
+      if (placesOf(pile, k, runs, w)) ++waitingCount_;
+    }
+  }
+
+  // The places the card at k could be carried to, by some run foot at or
+  // below it; false where one is free. The card itself is turned up once it
+  // is on top if it lies face down, but a face-down card under it stays so
+  // while it is there, and cannot be part of a run.
+  bool placesOf(int pile, int k, bool runs, Waiting& w) const {
+    for (int foot = k;; --foot) {
+      if (!addPlaces(pile, foot, k, w)) return false;
+      if (!runs || foot == 0 || !faceUp(pile, foot - 1) || !links(byteAt(pile, foot), byteAt(pile, foot - 1)))
+        return true;
+    }
+  }
+
+  int game_;
+  const GameDef& def_;
+  const SearchState& s_;
+  int rules_ = 0, base_ = 0;
+  std::array<Where, 52> where_;
+  std::array<Waiting, 52> waiting_;
+  std::array<int, MaxPiles> highest_;
+  int waitingCount_ = 0;
+};
+
+}  // namespace
+
+bool klondikeCardStuck(int game, const SearchState& state) {
+  if (game != KlondikeGame && game != AgnesIGame && game != AgnesIIGame) return false;
+  return StuckCheck(game, state).anyStuck();
+}

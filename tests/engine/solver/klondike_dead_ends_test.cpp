@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <random>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/position_snapshot.h"
+#include "engine/solver/dead_ends.h"
+#include "engine/solver/own_table.h"
+#include "engine/solver/position_moves.h"
+#include "engine/solver/solver.h"
+#include "games/game_def.h"
+#include "support/played_table.h"
+
+namespace {
+
+using namespace hand;
+
+// Whether some line of play clears the table, trying every position.
+bool winnable(CardTable& table, CardPool& pool, std::unordered_set<std::uint64_t>& seen) {
+  for (PositionMove& m : listMoves(table, pool)) {
+    if (m.outcome == 1) return true;
+    if (m.outcome != 0 || !seen.insert(m.key).second) continue;
+    const SearchState here = SearchState::capture(table);
+    m.after.restore(table, pool);
+    const bool won = winnable(table, pool, seen);
+    here.restore(table, pool);
+    if (won) return true;
+  }
+  return false;
+}
+
+// Klondike and both Agnes games: cards that can never be moved off a lower
+// card of their suit.
+class BuriedCards : public PlayedTable {
+ protected:
+  void clear(int game) {
+    selectEmpty(game);
+    // Klondike's deal turns three cards a click.
+    table->turnCount = game == findGame("Klondike") ? 3 : 1;
+    for (Bitmap* b : {&table->backBuffer, &table->rowStrip, &table->columnStrip, &table->columnScratch,
+                      &table->rowScratch})
+      b->canvas().muted = true;
+  }
+  const GameDef& def() const { return gameDef(table->gameIndex); }
+  bool dead() const { return cannotBeWon(table->gameIndex, SearchState::capture(*table)); }
+  // Foundation k holds suit k from the base rank up, `heights[k]` cards;
+  // the first one's bottom card names the base.
+  void layFoundations(int base, const std::array<int, 4>& heights) {
+    for (int suit = 0; suit < 4; ++suit)
+      for (int d = 0; d < heights[static_cast<size_t>(suit)]; ++d)
+        lay(def().foundations.first + suit, {{(base + d) % 13, suit}});
+  }
+  // Lays the piles given; of every suit, the cards below the lowest one laid
+  // go home and those above it not laid go to the stock.
+  void layOut(int base, const std::vector<PileCards>& piles) {
+    std::array<bool, 52> laid{};
+    for (const PileCards& p : piles)
+      for (const CardSpec& c : p.cards) laid[static_cast<size_t>(c.rank * 4 + c.suit)] = true;
+    std::array<int, 4> heights{13, 13, 13, 13};
+    for (int suit = 0; suit < 4; ++suit)
+      for (int d = 0; d < 13; ++d)
+        if (laid[static_cast<size_t>((base + d) % 13 * 4 + suit)]) {
+          heights[static_cast<size_t>(suit)] = d;
+          break;
+        }
+    layFoundations(base, heights);
+    for (const PileCards& p : piles) lay(p.pile, p.cards);
+    for (int suit = 0; suit < 4; ++suit)
+      for (int d = heights[static_cast<size_t>(suit)]; d < 13; ++d)
+        if (const int rank = (base + d) % 13; !laid[static_cast<size_t>(rank * 4 + suit)])
+          lay(def().stockPile, {{rank, suit}});
+  }
+};
+
+TEST_F(BuriedCards, ACardThatCanGoNowhereOverALowerOneOfItsSuitIsSeen) {
+  const int klondike = findGame("Klondike"), agnes1 = findGame("Agnes I");
+  constexpr bool Down = true;
+  // Klondike's tableau is piles 2..8; Agnes I's 1..7; Agnes II's reserve
+  // row 1..7 and tableau 8..14.
+  const struct {
+    const char* what;
+    int game;
+    int base;
+    std::vector<PileCards> piles;
+    bool dead;
+  } cases[] = {
+      {"both black Sixes home", klondike, Ace, {{2, {{Three, Hearts}, {Five, Hearts}}}}, true},
+      {"face down, both black Sixes home", klondike, Ace, {{2, {{Three, Hearts}, {Five, Hearts, Down}}}}, true},
+      {"a black Six to come", klondike, Ace, {{2, {{Three, Hearts}, {Five, Hearts}}}, {0, {{Six, Spades}}}}, false},
+      {"the black Six under the Five carries it", klondike, Ace,
+       {{2, {{Three, Hearts}, {Six, Spades}, {Five, Hearts}}}}, false},
+      {"the black Six under the Five lies face down", klondike, Ace,
+       {{2, {{Three, Hearts}, {Six, Spades, Down}, {Five, Hearts}}}}, true},
+      {"a face-down Five turns up and rides on the Six", klondike, Ace,
+       {{2, {{Three, Hearts}, {Six, Spades}, {Five, Hearts, Down}}}}, false},
+      {"the Six's own places lie under it", klondike, Ace,
+       {{2, {{Seven, Hearts}, {Three, Hearts}, {Six, Spades}, {Five, Hearts}}}}, true},
+      {"a red Seven on another pile takes the run", klondike, Ace,
+       {{2, {{Three, Hearts}, {Six, Spades}, {Five, Hearts}}}, {3, {{Seven, Hearts}}}}, false},
+      {"two Fives each over the Six the other needs", klondike, Ace,
+       {{2, {{Six, Clubs}, {Three, Hearts}, {Five, Hearts}}}, {3, {{Six, Spades}, {Three, Diamonds}, {Five, Diamonds}}}},
+       true},
+      {"the Five over the Six of Spades may go home", klondike, Ace,
+       {{2, {{Six, Clubs}, {Three, Hearts}, {Five, Hearts}}}, {3, {{Six, Spades}, {Five, Diamonds}}}}, false},
+      // The Five has no lower Heart under it, but the Three lies under the
+      // Eight, which waits for the Nine under the Five.
+      {"a Five and an Eight each over what the other needs", klondike, Ace,
+       {{2, {{Nine, Hearts}, {Two, Spades}, {Five, Hearts}}},
+        {3, {{Six, Clubs}, {Six, Spades}, {Three, Hearts}, {Eight, Clubs}}}},
+       true},
+      {"the Nine the Eight needs lies free", klondike, Ace,
+       {{2, {{Two, Spades}, {Five, Hearts}}}, {3, {{Six, Clubs}, {Six, Spades}, {Three, Hearts}, {Eight, Clubs}}},
+        {4, {{Nine, Hearts}}}},
+       false},
+      {"a King may go to an empty pile", klondike, Ace, {{2, {{Three, Hearts}, {King, Hearts}}}}, false},
+      {"a lower card over a higher one", klondike, Ace, {{2, {{Five, Hearts}, {Three, Hearts}}}}, false},
+      // With a Jack base a King is nearer home than a Two.
+      {"Agnes: a Two over the King, a Three to come", agnes1, Jack, {{1, {{King, Hearts}, {Two, Hearts}}}}, false},
+      {"Agnes: a Two over the King, the Threes gone", agnes1, Jack,
+       {{1, {{Three, Hearts}, {King, Hearts}, {Two, Hearts}}}}, true},
+      {"Agnes: a King over the Two", agnes1, Jack, {{1, {{Two, Hearts}, {King, Hearts}}}}, false},
+      {"Agnes: the rank under the base may go to an empty pile", agnes1, Jack,
+       {{1, {{King, Hearts}, {Ten, Hearts}}}}, false},
+      {"Agnes II: the reserve row gives its top card only", AgnesIIGame, Ace,
+       {{1, {{Three, Hearts}, {Six, Spades}, {Five, Hearts}}}}, true},
+      {"Agnes II: a black Six on the tableau takes it", AgnesIIGame, Ace,
+       {{1, {{Three, Hearts}, {Five, Hearts}}}, {8, {{Six, Spades}}}}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    clear(c.game);
+    layOut(c.base, c.piles);
+    EXPECT_EQ(dead(), c.dead);
+  }
+}
+
+// Small end games laid at random: none judged dead can be won, and the
+// judgement is not idle (some are dead, some are won).
+TEST_F(BuriedCards, NoEndGameJudgedDeadCanBeWon) {
+  for (const char* game : {"Klondike", "Agnes I", "Agnes II"}) {
+    SCOPED_TRACE(game);
+    std::mt19937 random(5);
+    int deadOnes = 0, wonOnes = 0;
+    for (int round = 0; round < 400; ++round) {
+      clear(findGame(game));
+      const bool klondike = table->gameIndex == findGame("Klondike");
+      const int base = klondike ? Ace : static_cast<int>(random() % 13);
+      std::array<int, 4> heights{};
+      std::vector<CardSpec> left;
+      // Suits far apart in height, so that a card may find every place it
+      // could go home already; few enough cards left to try every line.
+      do {
+        left.clear();
+        for (int suit = 0; suit < 4; ++suit) {
+          // At least the first foundation's base card is home.
+          heights[static_cast<size_t>(suit)] = 7 + static_cast<int>(random() % 7);
+          for (int d = heights[static_cast<size_t>(suit)]; d < 13; ++d) left.push_back({(base + d) % 13, suit});
+        }
+      } while (left.size() > 13);
+      layFoundations(base, heights);
+      std::shuffle(left.begin(), left.end(), random);
+      const int tableau = def().tableau.first, piles = def().tableau.last - tableau + 1;
+      for (CardSpec c : left) {
+        const int where = static_cast<int>(random() % 4);
+        if (where == 0) {
+          lay(def().stockPile, {c});
+        } else if (where == 1 && def().reserve.first >= 0) {
+          lay(def().reserve.first + static_cast<int>(random() % 7), {c});
+        } else {
+          c.faceDown = klondike && random() % 2;
+          lay(tableau + static_cast<int>(random() % piles), {c});
+        }
+      }
+      SCOPED_TRACE(round);
+      const bool judgedDead = dead();
+      CardPool pool(*table);
+      std::unordered_set<std::uint64_t> seen;
+      const bool won = winnable(*table, pool, seen);
+      EXPECT_FALSE(judgedDead && won);
+      deadOnes += judgedDead;
+      wonOnes += won;
+    }
+    EXPECT_GT(deadOnes, 0);
+    EXPECT_GT(wonOnes, 0);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+std::string dealt(const char* game, std::uint32_t deal) {
+  OwnTable own(findGame(game));
+  own.table().numberDecks(deal);
+  own.table().newDeal();
+  return writeSnapshot(own.table());
+}
+
+bool replaysToAWin(const char* game, const std::string& position, const std::vector<PlayerAction>& moves) {
+  OwnTable own(findGame(game));
+  std::string error;
+  if (!readSnapshot(own.table(), position, error)) return false;
+  for (const PlayerAction& a : moves)
+    if (!playOnOwnTable(own.table(), a)) return false;
+  return own.table().callIsWon() == 1;
+}
+
+// Dealt games the stuck cards decide early or cut short: every order of
+// search comes to the same verdict, and every win found replays.
+TEST(BuriedCardsInSearch, DealsAreDecidedAlikeInEveryOrder) {
+  const struct {
+    const char* game;
+    std::uint32_t deal;
+    Verdict verdict;
+  } cases[] = {
+      {"Agnes II", 27, Verdict::Lost},  // cards that wait on one another from the deal on
+      {"Agnes I", 8, Verdict::Lost},    {"Agnes I", 1, Verdict::Won},
+      {"Agnes II", 4, Verdict::Won},    {"Klondike", 7, Verdict::Won},
+  };
+  for (const auto& c : cases) {
+    const std::string position = dealt(c.game, c.deal);
+    for (SearchOrder order : {SearchOrder::DepthFirst, SearchOrder::BestFirst, SearchOrder::LineThenBest,
+                              SearchOrder::LineThenFresh}) {
+      SCOPED_TRACE(testing::Message() << c.game << " deal " << c.deal << " order " << static_cast<int>(order));
+      SolveBudget budget;
+      budget.time = std::chrono::seconds(60);
+      const SolveResult result = solvePositionInOrder(position, true, budget, order);
+      EXPECT_EQ(result.verdict, c.verdict);
+      if (result.verdict == Verdict::Won) {
+        EXPECT_TRUE(replaysToAWin(c.game, position, result.moves));
+      }
+    }
+  }
+}
+
+}  // namespace
