@@ -307,7 +307,7 @@ void TSolvaneForm::FrameTimerTimer() {
   // repaint Qt gathers with this one.
   if (cardTable && cardTable->drag) {
     const QRect area = window_.logicalArea(window_.takeDamage());
-    if (writeFrame(*view_, window_, area, &cardTable->backBuffer)) tablePainted();
+    if (writeFrame(*view_, window_, area, &cardTable->backBuffer, frameRegions_)) tablePainted();
     else view_->repaint(area);
   } else {
     flushPaint();

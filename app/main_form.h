@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/frame_writer.h"
 #include "app/shift_state.h"
 #include "app/window_picture.h"
 #include "platform/bitmap.h"
@@ -147,6 +148,7 @@ class TSolvaneForm : public QMainWindow, public Window {
   WindowPicture window_;
   Bitmap shown_;
   int framesShown_ = 0;
+  FrameRegions frameRegions_;  // a drag frame's regions, kept between frames
   bool firstShow_ = true;
   bool creating_ = false;     // FormCreate lays the table out itself
   bool painted_ = false;      // the table has been on screen
