@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "engine/solver/dead_ends_accordion.h"
+#include "engine/solver/dead_ends_bakers.h"
 #include "engine/solver/dead_ends_golf.h"
 #include "engine/solver/dead_ends_klondike.h"
 #include "engine/solver/dead_ends_pyramid.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr int AccordionGame = 0, GolfGame = 16, KlondikeGame = 20, AgnesIGame = 21, StrategyGame = 39;
+constexpr int AccordionGame = 0, BakersGame = 3, GolfGame = 16, KlondikeGame = 20, AgnesIGame = 21, StrategyGame = 39;
 
 // Strategy's tableau piles only wait: a card comes onto them from the waste
 // and leaves only for its suit's foundation, built up from the Ace. Cards
@@ -97,6 +98,7 @@ bool cannotBeWon(int game, const SearchState& state, const std::atomic<bool>* st
   if (game < 0 || game >= GameCount || state.pileCount() != gameDef(game).pileCount) return false;
   switch (game) {
     case AccordionGame: return accordionCardStuck(state);
+    case BakersGame: return bakersCardsFrozen(state);
     case GolfGame: return golfCannotBeWon(state, GolfPlayBudget, stop);
     case PyramidGame: return pyramidCannotBeWon(state, PyramidPlayBudget, stop);
     case StrategyGame: return strategyCardHasNoPile(game, state) || strategyPilesStick(game, state);
