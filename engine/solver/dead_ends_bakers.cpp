@@ -17,8 +17,11 @@ constexpr int NotOut = -1;
 // rank higher lying under one of them. Suppose one of those left ever moved,
 // and take the first to move: whatever held it had not moved yet, so it was
 // still covered, or still kept from home with each place it could go still
-// covered. So none ever moves. A card one rank higher already home might
-// come back to the tableau, so it always counts as a place to go.
+// covered. So none ever moves. A card already home may come back onto one
+// a rank higher that is on top of its pile, or itself back from home, so it
+// counts as a place to go unless every card a rank higher is covered, home
+// with none a rank higher again to come back to, and so on up to the Kings,
+// which never come back (empty piles take nothing).
 bool bakersCardsFrozen(const SearchState& s) {
   const GameDef& def = gameDef(BakersGame);
   std::array<int, 52> pileOf{}, depthOf{};  // by card byte; pileOf NotOut once home
@@ -42,15 +45,10 @@ bool bakersCardsFrozen(const SearchState& s) {
       if (held[static_cast<std::size_t>(lower)]) return true;
     return false;
   };
-  auto noPlaceToGo = [&](int byte) {
-    const int above = byte / 4 + 1;
-    if (above == 13) return true;  // a King only ever goes home
-    for (int suit = 0; suit < 4; ++suit) {
-      const int target = above * 4 + suit;
-      if (pileOf[static_cast<std::size_t>(target)] == NotOut || !covered(target)) return false;
-    }
-    return true;
-  };
+  // By rank, whether a card of it could be on top of a tableau pile before
+  // any held card moves: one lying uncovered, or one home that could come back.
+  std::array<bool, 14> reachable{};
+  auto noPlaceToGo = [&](int byte) { return !reachable[static_cast<std::size_t>(byte / 4 + 1)]; };
   for (bool changed = true; changed;) {
     changed = false;
     highestHeld.fill(-1);
@@ -58,6 +56,14 @@ bool bakersCardsFrozen(const SearchState& s) {
       if (held[static_cast<std::size_t>(byte)]) {
         int& h = highestHeld[static_cast<std::size_t>(pileOf[static_cast<std::size_t>(byte)])];
         if (depthOf[static_cast<std::size_t>(byte)] > h) h = depthOf[static_cast<std::size_t>(byte)];
+      }
+    reachable.fill(false);  // no card ranks above a King, nor does a King ever come back
+    for (int rank = 12; rank >= 0; --rank)
+      for (int suit = 0; suit < 4; ++suit) {
+        const int byte = rank * 4 + suit;
+        const bool home = pileOf[static_cast<std::size_t>(byte)] == NotOut;
+        if (home ? rank < 12 && reachable[static_cast<std::size_t>(rank + 1)] : !covered(byte))
+          reachable[static_cast<std::size_t>(rank)] = true;
       }
     for (int byte = 0; byte < 52; ++byte) {
       if (!held[static_cast<std::size_t>(byte)] || covered(byte)) continue;
