@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "engine/solver/dead_ends_accordion.h"
+#include "engine/solver/dead_ends_bakers.h"
 #include "engine/solver/dead_ends_golf.h"
 #include "engine/solver/dead_ends_klondike.h"
 #include "engine/solver/dead_ends_pyramid.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr int AccordionGame = 0, GolfGame = 16, KlondikeGame = 20, AgnesIGame = 21, StrategyGame = 39;
+constexpr int AccordionGame = 0, BakersGame = 3, GolfGame = 16, KlondikeGame = 20, AgnesIGame = 21, StrategyGame = 39;
 
 }  // namespace
 
@@ -20,6 +21,7 @@ bool cannotBeWon(int game, const SearchState& state, const std::atomic<bool>* st
   if (game < 0 || game >= GameCount || state.pileCount() != gameDef(game).pileCount) return false;
   switch (game) {
     case AccordionGame: return accordionCardStuck(state);
+    case BakersGame: return bakersCardsFrozen(state);
     case GolfGame: return golfCannotBeWon(state, GolfPlayBudget, stop);
     case PyramidGame: return pyramidCannotBeWon(state, PyramidPlayBudget, stop);
     case StrategyGame: return strategyCannotBeWon(game, state, StrategyPlayBudget, stop);

@@ -23,8 +23,9 @@ constexpr PromiseWeights Castle{10, 10, -4, 3, 0, 0, -3, 0};
 // above all those lying on the card a foundation takes next.
 constexpr PromiseWeights Buried{10, 10, -4, 3, 0, 0, -10, 0, -10, 0};
 // Baker's Dozen builds down only: a card above a lower one of any suit is
-// one more to move away before the pile plays out.
-constexpr PromiseWeights Bakers{10, 10, -4, 3, 0, 0, -3, 0, -8, -3};
+// one more to move away before the pile plays out, and those over the cards
+// the foundations take next weigh most.
+constexpr PromiseWeights Bakers{10, 10, -4, 3, 0, 0, -3, 0, -12, -3};
 
 // Calculation, Sir Tommy: what a position plays out to by a simple rule
 // counts most; among equals, waste piles kept in the order the foundations

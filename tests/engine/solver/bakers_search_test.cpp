@@ -39,6 +39,8 @@ TEST(DiggingGamesSearch, WinsDealsAndTheWinsReplay) {
     std::uint32_t deal;
   } cases[] = {
       {"Baker's Dozen", 1}, {"Baker's Dozen", 11}, {"Baker's Dozen", 12},
+      // Won only once lines where cards freeze one another are cut off.
+      {"Baker's Dozen", 62}, {"Baker's Dozen", 67},
       {"Shamrocks", 1},     {"Shamrocks", 11},     {"Shamrocks", 100},
   };
   for (const auto& c : cases) {
