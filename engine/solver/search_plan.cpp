@@ -67,7 +67,7 @@ constexpr std::array<SearchPlan, GameCount> plans{{
     {Best, Building},     // Heads and Tails
     {Deep, Discarding},   // Idiot
     {Deep, Building},     // Interregnum
-    {Deep, Building},     // Klondike
+    {Best, Building},     // Klondike
     {Deep, Building},     // Agnes I
     {Best, Building},     // Agnes II
     {Best, Building},     // Miss Milligan

@@ -146,6 +146,9 @@ TEST(SearchOrder, AGamesOwnPlanFindsItsWinSoon) {
       // Won by working the reserve down first.
       {"Demon", 65, 5000},
       {"Demon", 47, 50000},
+      // Won best first, where depth first goes down a poor line at length.
+      {"Klondike", 72, 5000},
+      {"Klondike", 91, 50000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.game << " deal " << c.deal);
