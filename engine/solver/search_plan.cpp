@@ -36,6 +36,11 @@ constexpr PromiseWeights WastePiles{10, 10, 0, 3, 0, 0, 0, 0, 0, 0, -8, 100};
 // an empty pile first is tried before the next four cards come.
 constexpr PromiseWeights Discarding{10, 10, 0, 3, 0, 0, 0, 6};
 
+// Demon: the deal is won by working the reserve down, so each card still
+// face down in it weighs as much as a card home; cards lying on the next
+// card a foundation takes hold the game up as well.
+constexpr PromiseWeights Reserve{10, 10, -20, 3, 2, 1, -3, 0, -3};
+
 constexpr SearchOrder Deep = SearchOrder::DepthFirst, Best = SearchOrder::BestFirst,
                       LineBest = SearchOrder::LineThenBest, LineFresh = SearchOrder::LineThenFresh;
 
@@ -53,7 +58,7 @@ constexpr std::array<SearchPlan, GameCount> plans{{
     {Deep, Common},       // Cat's Cradle
     {Best, Building},     // Club
     {Best, Building},     // Corners
-    {Deep, Building},     // Demon
+    {Best, Reserve},      // Demon
     {Deep, Building},     // Reno
     {Best, Building},     // Forty Thieves
     {Best, Building},     // Forty Thieves (w/ grace)
@@ -63,7 +68,7 @@ constexpr std::array<SearchPlan, GameCount> plans{{
     {Best, Building},     // Heads and Tails
     {Deep, Discarding},   // Idiot
     {Deep, Building},     // Interregnum
-    {Deep, Building},     // Klondike
+    {Best, Building},     // Klondike
     {Deep, Building},     // Agnes I
     {Best, Building},     // Agnes II
     {Best, Building},     // Miss Milligan

@@ -131,3 +131,35 @@ TEST(SearchOrder, ShortOfMemoryASearchNeverProvesALoss) {
     }
   }
 }
+
+namespace {
+
+// Deals each game's own plan wins soon, where a plain depth first search
+// wanders among tableau shuffles long before it finds the line: the win is
+// found within the positions given and replays.
+TEST(SearchOrder, AGamesOwnPlanFindsItsWinSoon) {
+  const struct {
+    const char* game;
+    std::uint32_t deal;
+    std::int64_t positions;
+  } cases[] = {
+      // Won by working the reserve down first.
+      {"Demon", 65, 5000},
+      {"Demon", 47, 50000},
+      // Won best first, where depth first goes down a poor line at length.
+      {"Klondike", 72, 5000},
+      {"Klondike", 91, 50000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.game << " deal " << c.deal);
+    const std::string position = dealt(c.game, c.deal);
+    SolveBudget budget;
+    budget.time = 600s;
+    budget.positions = c.positions;
+    const SolveResult result = solvePosition(position, true, budget);
+    ASSERT_EQ(result.verdict, Verdict::Won);
+    EXPECT_TRUE(replaysToAWin(position, result.moves));
+  }
+}
+
+}  // namespace
