@@ -22,7 +22,6 @@ struct PlayOut {
   std::array<int, Piles> height{};
   std::array<std::int8_t, 52> stock{};
   int stockLeft = 0, waste = -1, home = 0;
-  std::array<int, 13> soon{};
 
   // The rank foundation f takes next, or -1 when it is full.
   int takes(int f) const {
@@ -39,10 +38,14 @@ struct PlayOut {
       if ((top[f] + (f + 1) * (j + 1)) % 13 == rank) return j;
     return Never;
   }
+  // wait[r][j]: how many cards go home before the (j+1)th copy of rank
+  // still out can: each foundation takes every rank once, so the second
+  // copy waits for the second soonest foundation, and so on.
+  std::array<std::array<int, 4>, 13> wait{};
   void reckon() {
     for (int r = 0; r < 13; ++r) {
-      soon[r] = Never;
-      for (int f = 0; f < 4; ++f) soon[r] = std::min(soon[r], steps(f, r));
+      for (int f = 0; f < 4; ++f) wait[r][f] = steps(f, r);
+      std::sort(wait[r].begin(), wait[r].end());
     }
   }
   // Sends the card home if some foundation takes it (in Calculation the one
@@ -58,20 +61,34 @@ struct PlayOut {
     reckon();
     return true;
   }
-  // The waste pile for a card that fits no foundation: the one whose top is
-  // needed soonest among those needed no sooner than the card; else an empty
-  // one; else the one whose top is needed last, burying the least urgent.
+  // The waste pile for a card that fits no foundation: the one whose top
+  // waits least among those waiting no less than the card; else an empty
+  // one; else the one whose top waits longest, burying the card wanted
+  // least. Tops of one rank wait in turn, the card after them.
   int pileFor(int rank) const {
-    const int wait = soon[rank];
+    std::array<int, 13> copies{};
+    std::array<int, Piles> topWait{};
+    for (int p = 0; p < Piles; ++p)
+      if (height[p] > 0) {
+        const int r = pile[p][height[p] - 1];
+        topWait[p] = copies[r] < 4 ? wait[r][copies[r]] : Never;
+        ++copies[r];
+      }
+    const int cardWait = copies[rank] < 4 ? wait[rank][copies[rank]] : Never;
     int fit = -1, empty = -1, latest = -1;
     for (int p = 0; p < Piles; ++p) {
       if (height[p] == 0) {
         if (empty < 0) empty = p;
         continue;
       }
-      const int t = soon[pile[p][height[p] - 1]];
-      if (t >= wait && (fit < 0 || t < soon[pile[fit][height[fit] - 1]])) fit = p;
-      if (latest < 0 || t > soon[pile[latest][height[latest] - 1]]) latest = p;
+      // On one of its own rank a card buries nothing, as either copy may go
+      // first, unless that top already buries the card beneath it: then the
+      // copy that waits longer would keep that card down too.
+      const bool twin = pile[p][height[p] - 1] == rank &&
+                        (height[p] == 1 || wait[pile[p][height[p] - 2]][0] >= topWait[p]);
+      const int t = twin ? cardWait : topWait[p];
+      if (t >= cardWait && (fit < 0 || t < topWait[fit])) fit = p;
+      if (latest < 0 || t > topWait[latest]) latest = p;
     }
     return fit >= 0 ? fit : empty >= 0 ? empty : latest;
   }

@@ -164,6 +164,13 @@ TEST_F(WastePiles, BuriedCardsAreThoseAboveOneNeededSooner) {
   }
 }
 
+// A foundation's cards in one suit from the Ace up to `top`.
+std::vector<CardSpec> suitUpTo(int suit, int top) {
+  std::vector<CardSpec> cards;
+  for (int rank = Ace; rank <= top; ++rank) cards.push_back({rank, suit});
+  return cards;
+}
+
 // The play-out takes home what fits as it comes and parks the rest so as
 // to bury least; it never moves a card the rules would not.
 TEST_F(WastePiles, PlayOutParksCardsToBuryLeast) {
@@ -180,6 +187,14 @@ TEST_F(WastePiles, PlayOutParksCardsToBuryLeast) {
         {5, {{Two, Diamonds}, {Three, Diamonds}}}, {0, {{Ace, Clubs}}}},
        1},
       {"nothing to start a foundation", {{0, {{Two, Clubs}, {Three, Clubs}}}}, 0},
+      // The lowest foundation still wants its Jack, buried under a King: a
+      // second King waits for that foundation, not the first King's, so it
+      // takes the empty pile rather than burying the Jack deeper.
+      {"a second King waits for a later foundation",
+       {{6, suitUpTo(Clubs, Queen)}, {7, suitUpTo(Hearts, Ten)}, {8, suitUpTo(Spades, Jack)},
+        {9, suitUpTo(Diamonds, Jack)}, {2, {{Jack, Hearts}, {King, Clubs}, {King, Spades}}}, {3, {{Queen, Hearts}}},
+        {5, {{King, Hearts}}}, {0, {{Queen, Spades}, {Queen, Diamonds}, {King, Diamonds}}}},
+       52},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
