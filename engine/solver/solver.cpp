@@ -363,7 +363,10 @@ class Search {
       seen_.clear();
       return true;
     }
-    std::sort(open_.begin(), open_.end(), [](const Open& a, const Open& b) { return b < a; });
+    // Only which half is the better matters, not the order within it: the
+    // heap is made anew below, and a full sort of millions takes a while.
+    std::nth_element(open_.begin(), open_.begin() + static_cast<std::ptrdiff_t>(open_.size() / 2), open_.end(),
+                     [](const Open& a, const Open& b) { return b < a; });
     open_.resize(open_.size() / 2);
     open_.shrink_to_fit();
     dropped_ = true;
