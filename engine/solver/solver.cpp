@@ -68,6 +68,11 @@ struct Frame {
 constexpr std::uint64_t LineMark = std::uint64_t{1} << 63;
 constexpr std::uint64_t NoMark = ~std::uint64_t{0};
 
+// How few open positions best first, having let others go, hands on to
+// depth first: a few, so that one line stuck deep in a lost corner does not
+// take all the time left.
+constexpr std::size_t DiveStarts = 16;
+
 class Search {
  public:
   Search(CardTable& table, const SolveBudget& budget, SearchOrder order, const std::atomic<bool>* cancel)
@@ -88,7 +93,8 @@ class Search {
   // The search in the order the game is searched best in, every position
   // met kept (but for the fresh second look of LineThenFresh): when it runs
   // out of positions to try, the deal cannot be won. Short of memory it lets
-  // positions go to go on, and then proves no loss.
+  // positions go to go on (best first hands on to depth first), and then
+  // proves no loss.
   Verdict search(SolveResult& result) {
     const int start = table_.callIsWon();
     if (start == 1) return Verdict::Won;
@@ -210,6 +216,23 @@ class Search {
     if (crowded_ && lineKeys_.size() > 2 * line_.size() + 1024) rebuildLineKeys();
   }
 
+  // Going on from an open position no loss is to be proven, so the room
+  // goes where a win is likeliest: a line grown to half of it is backed
+  // out of (as deep as that, a win is far off), and the keys met, there
+  // only to save time, go when they fill it, all but the line's own, which
+  // keep the line from going round in a circle. Gives false when neither
+  // frees anything.
+  bool makeDivingRoom() {
+    if (frameBytes_ > budget_.memoryBytes / 2) {
+      line_.back().next = line_.back().children.size();
+      return true;
+    }
+    if (seen_.size() <= line_.size()) return false;
+    seen_.clear();
+    for (const Frame& f : line_) see(f.key);
+    return true;
+  }
+
   void rebuildLineKeys() {
     lineKeys_.clear();
     for (const Frame& f : line_) lineKeys_.insert(f.key, budget_.memoryBytes);
@@ -245,6 +268,7 @@ class Search {
         continue;
       }
       if (overBudget() || (!crowded_ && see(child.key, budget_.memoryBytes / 8) == KeySet::Insert::Full)) {
+        if (!cancelled_ && !outOfTime() && diving_ && makeDivingRoom()) continue;
         if (cancelled_ || outOfTime() || crowded_ || keepLine) {
           // The child is not tried yet: it stays among the untried.
           if (!keepLine) line_.clear();
@@ -263,7 +287,7 @@ class Search {
       path.push_back(child.action);
       if (pushFrame(state_, child.key, win)) return won();
     }
-    return crowded_ ? Verdict::Unknown : Verdict::Lost;
+    return crowded_ || diving_ ? Verdict::Unknown : Verdict::Lost;
   }
 
   // ---- Best first.
@@ -305,6 +329,10 @@ class Search {
         if (cancelled_ || outOfTime() || !makeRoom()) return Verdict::Unknown;
         continue;
       }
+      // Positions were let go and the few left are about to run out, while
+      // the keys met bar the way back to those let go: the time left goes
+      // to depth first from these few instead.
+      if (dropped_ && open_.size() <= DiveStarts) return diveFromBest(result);
       std::pop_heap(open_.begin(), open_.end());
       const Open o = open_.back();
       open_.pop_back();
@@ -317,6 +345,64 @@ class Search {
       if (expand(state_, static_cast<std::int32_t>(tried_.size() - 1), result)) return Verdict::Won;
     }
     return dropped_ ? Verdict::Unknown : Verdict::Lost;
+  }
+
+  // ---- Short of memory.
+
+  // A most promising open position, to go on from depth first.
+  struct Start {
+    std::vector<PlayerAction> path;  // from the start of the search
+    SearchState state;
+  };
+
+  // Best first is nearly out of open positions: they are taken out,
+  // everything else it holds goes, and depth first (which holds
+  // only its line and the keys it meets) goes on from each in turn for a
+  // share of the time left. A win found so is a win, the way to its open
+  // position leading it; but open positions were let go, and each line may
+  // pass over positions another left untried, so running out proves nothing.
+  Verdict diveFromBest(SolveResult& result) {
+    dropped_ = diving_ = true;
+    std::vector<Start> starts = mostPromisingOpen(DiveStarts);
+    open_ = {};
+    tried_ = {};
+    arena_ = {};
+    seen_.clear();
+    listedFrom_ = NoMark;  // the tried positions are gone
+    const Clock::time_point end = deadline_;
+    const std::int64_t limit = positionLimit_;
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+      const auto left = static_cast<std::int64_t>(starts.size() - i);
+      deadline_ = Clock::now() + (end - Clock::now()) / left;
+      positionLimit_ = positions_ + (limit - positions_) / left;
+      seen_.clear();
+      crowded_ = false;
+      lineKeys_.clear();
+      frameBytes_ = 0;
+      linePath_ = std::move(starts[i].path);
+      starts[i].state.restore(table_, pool_);
+      if (depthFirst(starts[i].state, result) == Verdict::Won) return Verdict::Won;
+      deadline_ = end;
+      positionLimit_ = limit;
+      if (cancelled_ || outOfTime()) break;
+    }
+    return Verdict::Unknown;
+  }
+
+  // The `count` most promising open positions, the best first, each laid out.
+  std::vector<Start> mostPromisingOpen(std::size_t count) {
+    const std::size_t n = std::min(count, open_.size());
+    std::partial_sort(open_.begin(), open_.begin() + static_cast<std::ptrdiff_t>(n), open_.end(),
+                      [](const Open& a, const Open& b) { return b < a; });
+    std::vector<Start> starts;
+    for (std::size_t i = 0; i < n; ++i) {
+      const Open& o = open_[i];
+      arena_.read(tried_[static_cast<std::size_t>(o.parent)].state, parent_);
+      reach(parent_, o.action, o.key);
+      starts.push_back({pathTo(o.parent), state_});
+      starts.back().path.push_back(o.action);
+    }
+    return starts;
   }
 
   // The moves of the table's position (tried position `node`, `state`) join
@@ -363,7 +449,10 @@ class Search {
       seen_.clear();
       return true;
     }
-    std::sort(open_.begin(), open_.end(), [](const Open& a, const Open& b) { return b < a; });
+    // Only which half is the better matters, not the order within it: the
+    // heap is made anew below, and a full sort of millions takes a while.
+    std::nth_element(open_.begin(), open_.begin() + static_cast<std::ptrdiff_t>(open_.size() / 2), open_.end(),
+                     [](const Open& a, const Open& b) { return b < a; });
     open_.resize(open_.size() / 2);
     open_.shrink_to_fit();
     dropped_ = true;
@@ -436,6 +525,7 @@ class Search {
   std::deque<Open> open_;
   std::int64_t sequence_ = 0;
   bool dropped_ = false;  // open positions were let go: no loss can be proven
+  bool diving_ = false;  // depth first on from open positions best first let go
   // Depth first.
   std::vector<Frame> line_;
   std::vector<PlayerAction> linePath_;

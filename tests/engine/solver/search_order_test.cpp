@@ -163,3 +163,28 @@ TEST(SearchOrder, AGamesOwnPlanFindsItsWinSoon) {
 }
 
 }  // namespace
+
+// Best first short of memory goes on depth first from its most promising
+// open positions, so a deal it wins with room enough it still wins with too
+// little for its open positions, and the moves, the way to the open position
+// first, replay to a win.
+TEST(SearchOrder, BestFirstShortOfMemoryGoesOnDepthFirstToAWin) {
+  const struct {
+    const char* game;
+    std::uint32_t deal;
+    std::size_t bytes;
+  } cases[] = {{"Gaps", 3, 1 << 16}, {"Gaps", 3, 1 << 17}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.game << " deal " << c.deal << " bytes " << c.bytes);
+    const std::string position = dealt(c.game, c.deal);
+    SolveBudget budget;
+    budget.time = 60s;
+    const SolveResult roomy = solvePositionInOrder(position, true, budget, SearchOrder::BestFirst);
+    ASSERT_EQ(roomy.verdict, Verdict::Won);
+    ASSERT_GT(roomy.memoryBytes, c.bytes);
+    budget.memoryBytes = c.bytes;
+    const SolveResult tight = solvePositionInOrder(position, true, budget, SearchOrder::BestFirst);
+    ASSERT_EQ(tight.verdict, Verdict::Won);
+    EXPECT_TRUE(replaysToAWin(position, tight.moves));
+  }
+}
