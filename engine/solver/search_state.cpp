@@ -11,6 +11,7 @@
 #include "games/game_def.h"
 #include "games/pyramid_selection.h"
 #include "engine/solver/canonical_groups.h"
+#include "engine/solver/suit_blind.h"
 
 namespace {
 
@@ -234,6 +235,13 @@ std::uint64_t SearchState::pileWord(int game, int pile) const {
     // the sink mark keeps the word apart from a one-card pile's.
     const std::uint64_t top = topPlays ? bytes_[static_cast<size_t>(h.start + h.length - 1)] : 0;
     return mixWord(0x13198a2e03707344ull, counters | (std::uint64_t{h.length} << 24) | (top << 32));
+  }
+  if (!suitsDecidePlay(game)) {
+    // Cards by rank alone where no rule reads a suit.
+    std::array<std::uint8_t, PileCardCapacity> ranks;
+    for (int k = 0; k < h.length; ++k)
+      ranks[static_cast<size_t>(k)] = suitBlindByte(bytes_[static_cast<size_t>(h.start + k)]);
+    return pileHash(counters, ranks.data(), h.length);
   }
   return pileHash(counters, bytes_.data() + h.start, h.length);
 }

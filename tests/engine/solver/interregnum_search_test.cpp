@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "engine/position_snapshot.h"
+#include "engine/solver/own_table.h"
+#include "engine/solver/position_moves.h"
+#include "engine/solver/solver.h"
+#include "games/game_def.h"
+#include "support/played_table.h"
+
+namespace {
+
+using namespace hand;
+
+constexpr int Indicator1 = 1, Foundation1 = 9, Tableau1 = 17, Pairs = 8;
+
+class InterregnumTable : public PlayedTable {
+ protected:
+  void clear() {
+    selectEmpty(findGame("Interregnum"));
+    for (Bitmap* b : {&table->backBuffer, &table->rowStrip, &table->columnStrip, &table->columnScratch,
+                      &table->rowScratch})
+      b->canvas().muted = true;
+  }
+  // Pair k: its indicator of that rank and `height` cards on its foundation
+  // from the rank above it up; at 13 the indicator lies on top, face down.
+  void layPair(int k, int indicatorRank, int height, int suit = Clubs) {
+    for (int d = 1; d <= height && d <= 12; ++d) lay(Foundation1 + k, {{(indicatorRank + d) % 13, suit}});
+    lay(height == 13 ? Foundation1 + k : Indicator1 + k, {{indicatorRank, suit, height == 13}});
+  }
+  std::uint64_t key() const { return SearchState::capture(*table).key(table->gameIndex); }
+};
+
+// Suits never play in Interregnum, so two positions alike but for them are
+// one; in a game built by suit they stay two.
+TEST_F(InterregnumTable, PositionsAlikeButForSuitsAreOne) {
+  clear();
+  for (int k = 0; k < Pairs; ++k) layPair(k, King, 2);
+  lay(Tableau1, {{Five, Hearts}, {Three, Spades}});
+  const std::uint64_t before = key();
+  pile(Tableau1)->cards[0]->suit = Clubs;
+  EXPECT_EQ(key(), before);
+  pile(Tableau1)->cards[0]->rank = Six;
+  EXPECT_NE(key(), before);
+
+  select(findGame("Klondike"));
+  dealSeeded(4);
+  const std::uint64_t klondike = key();
+  Card* c = top(2);
+  c->suit = (c->suit + 1) % 4;
+  EXPECT_NE(key(), klondike);
+}
+
+std::string dealt(std::uint32_t deal) {
+  OwnTable own(findGame("Interregnum"));
+  own.table().numberDecks(deal);
+  own.table().newDeal();
+  return writeSnapshot(own.table());
+}
+
+bool replaysToAWin(const std::string& position, const std::vector<PlayerAction>& moves) {
+  OwnTable own(findGame("Interregnum"));
+  std::string error;
+  if (!readSnapshot(own.table(), position, error)) return false;
+  for (const PlayerAction& a : moves)
+    if (!playOnOwnTable(own.table(), a)) return false;
+  return own.table().callIsWon() == 1;
+}
+
+// Deals won through positions met with other suits: the wins found replay on
+// the real cards.
+TEST(InterregnumSearch, WinsFoundReplayOnTheRealCards) {
+  for (const std::uint32_t deal : {3u, 9u, 10u}) {
+    SCOPED_TRACE(deal);
+    const std::string position = dealt(deal);
+    SolveBudget budget;
+    budget.time = std::chrono::seconds(60);
+    const SolveResult result = solvePositionInOrder(position, true, budget, SearchOrder::DepthFirst);
+    ASSERT_EQ(result.verdict, Verdict::Won);
+    EXPECT_TRUE(replaysToAWin(position, result.moves));
+  }
+}
+
+}  // namespace
