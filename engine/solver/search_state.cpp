@@ -11,6 +11,7 @@
 #include "games/game_def.h"
 #include "games/pyramid_selection.h"
 #include "engine/solver/canonical_groups.h"
+#include "engine/solver/paired_piles.h"
 #include "engine/solver/suit_blind.h"
 
 namespace {
@@ -253,6 +254,15 @@ std::uint64_t SearchState::keyOfWords(int game, std::uint64_t* words) const {
   const bool stockEmpty = stock >= 0 && stock < pileCount_ && head(stock).length == 0;
   for (const PileGroup& g : canonicalGroups(game, stockEmpty))
     if (g.first >= 0 && g.last < pileCount_) std::sort(words + g.first, words + g.last + 1);
+  // Interchangeable pairs: each pair's two words as one, in their order.
+  if (const PairedPiles pairs = pairedPiles(game); pairs.count > 1 && pairs.first + pairs.count + pairs.offset <= pileCount_) {
+    std::uint64_t* const partners = words + pairs.first + pairs.offset;
+    for (int k = 0; k < pairs.count; ++k) {
+      words[pairs.first + k] = mixWord(words[pairs.first + k], partners[k]);
+      partners[k] = 0;
+    }
+    std::sort(words + pairs.first, words + pairs.first + pairs.count);
+  }
   std::uint64_t h = 1469598103934665603ull;
   for (int i = 0; i < pileCount_; ++i) h = mixWord(h, words[i]);
   h = mixWord(h, static_cast<std::uint64_t>(static_cast<std::uint32_t>(turnCount_)));

@@ -55,6 +55,32 @@ TEST_F(InterregnumTable, PositionsAlikeButForSuitsAreOne) {
   EXPECT_NE(key(), klondike);
 }
 
+// Whole pairs of indicator and foundation swapped are one position; the
+// foundations swapped without their indicators are another.
+TEST_F(InterregnumTable, IndicatorAndFoundationPairsSwapAsOne) {
+  enum Swap { None, BothPairs, FoundationsOnly };
+  const auto position = [&](Swap swap) {
+    clear();
+    layPair(swap == BothPairs ? 1 : 0, Two, 3);
+    layPair(swap == BothPairs ? 0 : 1, Seven, 5);
+    for (int k = 2; k < Pairs; ++k) layPair(k, Jack, 1);
+    if (swap == FoundationsOnly) {
+      std::vector<Card*> first(pile(Foundation1)->cards, pile(Foundation1)->cards + pile(Foundation1)->count);
+      std::vector<Card*> second(pile(Foundation1 + 1)->cards,
+                                pile(Foundation1 + 1)->cards + pile(Foundation1 + 1)->count);
+      while (pile(Foundation1)->count > 0) pile(Foundation1)->pop();
+      while (pile(Foundation1 + 1)->count > 0) pile(Foundation1 + 1)->pop();
+      for (Card* c : second) pile(Foundation1)->push(c);
+      for (Card* c : first) pile(Foundation1 + 1)->push(c);
+    }
+    lay(Tableau1, {{Nine, Hearts}});
+    return key();
+  };
+  const std::uint64_t plain = position(None);
+  EXPECT_EQ(position(BothPairs), plain);
+  EXPECT_NE(position(FoundationsOnly), plain);
+}
+
 std::string dealt(std::uint32_t deal) {
   OwnTable own(findGame("Interregnum"));
   own.table().numberDecks(deal);
