@@ -2,10 +2,13 @@
 
 #include <array>
 #include <chrono>
+#include <random>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/position_snapshot.h"
+#include "engine/solver/dead_ends.h"
 #include "engine/solver/own_table.h"
 #include "engine/solver/position_moves.h"
 #include "engine/solver/solver.h"
@@ -17,6 +20,20 @@ namespace {
 using namespace hand;
 
 constexpr int Indicator1 = 1, Foundation1 = 9, Tableau1 = 17, Pairs = 8;
+
+// Whether some line of play clears the table, trying every position.
+bool winnable(CardTable& table, CardPool& pool, std::unordered_set<std::uint64_t>& seen) {
+  for (PositionMove& m : listMoves(table, pool)) {
+    if (m.outcome == 1) return true;
+    if (m.outcome != 0 || !seen.insert(m.key).second) continue;
+    const SearchState here = SearchState::capture(table);
+    m.after.restore(table, pool);
+    const bool won = winnable(table, pool, seen);
+    here.restore(table, pool);
+    if (won) return true;
+  }
+  return false;
+}
 
 class InterregnumTable : public PlayedTable {
  protected:
@@ -32,6 +49,7 @@ class InterregnumTable : public PlayedTable {
     for (int d = 1; d <= height && d <= 12; ++d) lay(Foundation1 + k, {{(indicatorRank + d) % 13, suit}});
     lay(height == 13 ? Foundation1 + k : Indicator1 + k, {{indicatorRank, suit, height == 13}});
   }
+  bool dead() const { return cannotBeWon(table->gameIndex, SearchState::capture(*table)); }
   std::uint64_t key() const { return SearchState::capture(*table).key(table->gameIndex); }
 };
 
@@ -79,6 +97,74 @@ TEST_F(InterregnumTable, IndicatorAndFoundationPairsSwapAsOne) {
   const std::uint64_t plain = position(None);
   EXPECT_EQ(position(BothPairs), plain);
   EXPECT_NE(position(FoundationsOnly), plain);
+}
+
+// Cards that wait on one another: a Five over each Four left, none home to
+// take a Five. Other Fives free, a Four to come or a foundation on a Four
+// lets them go.
+TEST_F(InterregnumTable, CardsWaitingOnOneAnotherAreSeen) {
+  const std::vector<PileCards> highs = {{Tableau1 + 2, {{Queen, Clubs}, {Jack, Clubs}, {Ten, Clubs}, {Nine, Clubs},
+                                                        {Eight, Clubs}, {Seven, Clubs}, {Six, Clubs}}},
+                                        {Tableau1 + 3, {{Queen, Spades}, {Jack, Spades}, {Ten, Spades}, {Nine, Spades},
+                                                        {Eight, Spades}, {Seven, Spades}, {Six, Spades}}}};
+  const struct {
+    const char* what;
+    std::vector<PileCards> piles;
+    int thirdHeight;  // the foundation of pair 6: 3 ends on a Three, 4 on a Four
+    bool dead;
+  } cases[] = {
+      {"each Five over a Four", {{Tableau1, {{Four, Hearts}, {Five, Hearts}}}, {Tableau1 + 1, {{Four, Spades}, {Five, Spades}}}}, 3, true},
+      {"a Four on top", {{Tableau1, {{Four, Hearts}, {Five, Hearts}}}, {Tableau1 + 1, {{Five, Spades}, {Four, Spades}}}}, 3, false},
+      {"a Four to come", {{Tableau1, {{Four, Hearts}, {Five, Hearts}}}, {Tableau1 + 1, {{Five, Spades}}}, {0, {{Four, Spades}}}}, 3, false},
+      {"a Five over the other Five's Four",
+       {{Tableau1, {{Four, Hearts}, {Five, Spades}}}, {Tableau1 + 1, {{Five, Hearts}}}, {Tableau1 + 4, {{Four, Spades}, {Six, Hearts}}}},
+       3, true},
+      {"a foundation takes a Five", {{Tableau1, {{Four, Hearts}, {Five, Hearts}}}, {Tableau1 + 1, {{Four, Spades}, {Five, Spades}}}}, 4, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    clear();
+    for (int k = 0; k < 6; ++k) layPair(k, King, 13);
+    layPair(6, King, c.thirdHeight);
+    layPair(7, King, 3);
+    for (const PileCards& p : c.piles) lay(p.pile, p.cards);
+    for (const PileCards& p : highs) lay(p.pile, p.cards);
+    EXPECT_EQ(dead(), c.dead);
+  }
+}
+
+// Small end games laid at random: none judged dead can be won, and the
+// judgement is not idle.
+TEST_F(InterregnumTable, NoEndGameJudgedDeadCanBeWon) {
+  std::mt19937 random(7);
+  int deadOnes = 0, wonOnes = 0;
+  for (int round = 0; round < 300; ++round) {
+    clear();
+    std::vector<int> left;
+    for (int k = 0; k < Pairs; ++k) {
+      const int indicator = static_cast<int>(random() % 13);
+      const int height = std::array{10, 11, 13, 13}[random() % 4];
+      layPair(k, indicator, height);
+      for (int d = height + 1; d <= 12; ++d) left.push_back((indicator + d) % 13);
+    }
+    std::shuffle(left.begin(), left.end(), random);
+    // At most two cards of one rank and suit, as in the two packs.
+    std::array<int, 13> ofRank{};
+    for (const int rank : left) {
+      const CardSpec c{rank, ofRank[static_cast<size_t>(rank)]++ % 4};
+      lay(random() % 5 == 0 ? table->stockPile : Tableau1 + static_cast<int>(random() % 4), {c});
+    }
+    SCOPED_TRACE(round);
+    const bool judgedDead = dead();
+    CardPool pool(*table);
+    std::unordered_set<std::uint64_t> seen;
+    const bool won = winnable(*table, pool, seen);
+    EXPECT_FALSE(judgedDead && won);
+    deadOnes += judgedDead;
+    wonOnes += won;
+  }
+  EXPECT_GT(deadOnes, 0);
+  EXPECT_GT(wonOnes, 0);
 }
 
 std::string dealt(std::uint32_t deal) {
