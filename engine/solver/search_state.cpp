@@ -11,6 +11,8 @@
 #include "games/game_def.h"
 #include "games/pyramid_selection.h"
 #include "engine/solver/canonical_groups.h"
+#include "engine/solver/paired_piles.h"
+#include "engine/solver/suit_blind.h"
 
 namespace {
 
@@ -235,6 +237,13 @@ std::uint64_t SearchState::pileWord(int game, int pile) const {
     const std::uint64_t top = topPlays ? bytes_[static_cast<size_t>(h.start + h.length - 1)] : 0;
     return mixWord(0x13198a2e03707344ull, counters | (std::uint64_t{h.length} << 24) | (top << 32));
   }
+  if (!suitsDecidePlay(game)) {
+    // Cards by rank alone where no rule reads a suit.
+    std::array<std::uint8_t, PileCardCapacity> ranks;
+    for (int k = 0; k < h.length; ++k)
+      ranks[static_cast<size_t>(k)] = suitBlindByte(bytes_[static_cast<size_t>(h.start + k)]);
+    return pileHash(counters, ranks.data(), h.length);
+  }
   return pileHash(counters, bytes_.data() + h.start, h.length);
 }
 
@@ -245,6 +254,15 @@ std::uint64_t SearchState::keyOfWords(int game, std::uint64_t* words) const {
   const bool stockEmpty = stock >= 0 && stock < pileCount_ && head(stock).length == 0;
   for (const PileGroup& g : canonicalGroups(game, stockEmpty))
     if (g.first >= 0 && g.last < pileCount_) std::sort(words + g.first, words + g.last + 1);
+  // Interchangeable pairs: each pair's two words as one, in their order.
+  if (const PairedPiles pairs = pairedPiles(game); pairs.count > 1 && pairs.first + pairs.count + pairs.offset <= pileCount_) {
+    std::uint64_t* const partners = words + pairs.first + pairs.offset;
+    for (int k = 0; k < pairs.count; ++k) {
+      words[pairs.first + k] = mixWord(words[pairs.first + k], partners[k]);
+      partners[k] = 0;
+    }
+    std::sort(words + pairs.first, words + pairs.first + pairs.count);
+  }
   std::uint64_t h = 1469598103934665603ull;
   for (int i = 0; i < pileCount_; ++i) h = mixWord(h, words[i]);
   h = mixWord(h, static_cast<std::uint64_t>(static_cast<std::uint32_t>(turnCount_)));
