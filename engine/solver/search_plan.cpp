@@ -41,6 +41,12 @@ constexpr PromiseWeights Discarding{10, 10, 0, 3, 0, 0, 0, 6};
 // card a foundation takes hold the game up as well.
 constexpr PromiseWeights Reserve{10, 10, -20, 3, 2, 1, -3, 0, -3};
 
+// Will-o-Wisp: runs of any suits move, but only a whole suit leaves the
+// table, so a card on the next higher of its own suit counts most; face-down
+// cards, which break runs up, and empty piles, where runs are rebuilt, weigh
+// more than in other building games.
+constexpr PromiseWeights SuitRuns{10, 10, -6, 4, 1, 4, -3, 0};
+
 constexpr SearchOrder Deep = SearchOrder::DepthFirst, Best = SearchOrder::BestFirst,
                       LineBest = SearchOrder::LineThenBest, LineFresh = SearchOrder::LineThenFresh;
 
@@ -84,7 +90,7 @@ constexpr std::array<SearchPlan, GameCount> plans{{
     {Best, Building},     // Mrs. Mop
     {Best, Building},     // Scorpion
     {Best, Building},     // Spider
-    {Best, Building},     // Will-o-Wisp
+    {Best, SuitRuns},     // Will-o-Wisp
     {Deep, Common},       // Flip-Flop
     {LineBest, WastePiles}, // Sir Tommy
     {Deep, Common},       // Strategy

@@ -48,6 +48,10 @@ TEST_F(CanonicalGroups, PilesPlayedAlikeCompareAsOneAndOnlyThose) {
       {"Idiot", false, 2, 5, false},       // the piles the stock deals onto
       {"Idiot", true, 2, 5, true},         // ... alike once it is dealt out
       {"Idiot", true, 1, 3, false},        // the discard pile stays apart
+      {"Will-o-Wisp", false, 2, 8, false}, // piles the stock deals onto by place
+      {"Will-o-Wisp", true, 2, 8, true},   // ... alike once it is dealt out
+      {"Will-o-Wisp", true, 6, 7, true},   // across the gap between the two rows
+      {"Will-o-Wisp", true, 1, 2, false},  // the discard pile stays apart
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.game << (c.dealtOut ? " dealt out" : "") << " piles " << c.a

@@ -35,7 +35,8 @@ class ForcedMoves : public PlayedTable {
 
 // Klondike's piles: 2..8 the tableau, 9..12 the foundations; Agnes I's
 // 1..7 the tableau, 8..11 the foundations, the first one's card the base;
-// Demon's 2 the reserve, 3..6 the tableau, 7..10 the foundations.
+// Demon's 2 the reserve, 3..6 the tableau, 7..10 the foundations;
+// Will-o-Wisp's 1 the discard pile, 2..8 the tableau.
 TEST_F(ForcedMoves, ASafeCardHomeOrATurnOverIsListedAlone) {
   const struct {
     const char* game;
@@ -71,6 +72,14 @@ TEST_F(ForcedMoves, ASafeCardHomeOrATurnOverIsListedAlone) {
       {"Demon", "the reserve's red Three with both black Twos home stays one move among all",
        {{7, {{Ace, Hearts}, {Two, Hearts}}}, {8, {{Ace, Clubs}, {Two, Clubs}}}, {9, {{Ace, Spades}, {Two, Spades}}},
         {2, {{Nine, Spades, true}, {Three, Hearts}}}, {3, {{Five, Clubs}}}, {4, {{Nine, Diamonds}}}},
+       false,
+       {}},
+      {"Will-o-Wisp", "a face-down top card is turned up before anything else",
+       {{2, {{Nine, Diamonds}, {Eight, Spades}}}, {3, {{Five, Clubs}}}, {4, {{Queen, Clubs, true}}}},
+       true,
+       {PlayerAction::TurnOver, 4, 0, -1}},
+      {"Will-o-Wisp", "a face-down card under a face-up one waits",
+       {{2, {{Nine, Diamonds}, {Eight, Spades}}}, {3, {{Five, Clubs}}}, {4, {{Queen, Clubs, true}, {Jack, Hearts}}}},
        false,
        {}},
   };
@@ -127,7 +136,8 @@ TEST_F(ForcedMovesOnTheWindow, SolutionsThroughLoneMovesWin) {
   const struct {
     const char* game;
     std::uint32_t deal;
-  } cases[] = {{"Klondike", 4}, {"Indian Solvane", 1}, {"Scorpion", 6}, {"Demon", 1}, {"Agnes II", 3}, {"Idiot", 13}};
+  } cases[] = {{"Klondike", 4}, {"Indian Solvane", 1}, {"Scorpion", 6}, {"Demon", 1}, {"Agnes II", 3}, {"Idiot", 13},
+                 {"Will-o-Wisp", 22}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.game << " deal " << c.deal);
     form->GameMenuItems[static_cast<size_t>(findGame(c.game))]->trigger();
