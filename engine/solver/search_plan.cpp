@@ -14,6 +14,11 @@ constexpr PromiseWeights FewestLeft{10, 10, 0, 0, 0, 0, 0, 20};
 // higher cards of its suit has to be dug out before it can go home.
 constexpr PromiseWeights Building{10, 10, -4, 3, 2, 1, -3, 0};
 
+// Interregnum: the foundations go up by rank alone, so besides the
+// building terms, each tableau card above a lower one of any suit is one
+// more likely to stand in the way of the card under it.
+constexpr PromiseWeights ByRank{10, 10, -4, 3, 2, 1, -3, 0, 0, -3};
+
 // Beleaguered Castle: runs mean little where any suit builds on any, but a
 // card buried under a higher one of its suit still has to be dug out.
 constexpr PromiseWeights Castle{10, 10, -4, 3, 0, 0, -3, 0};
@@ -73,7 +78,7 @@ constexpr std::array<SearchPlan, GameCount> plans{{
     {LineBest, Common},   // Golf
     {Best, Building},     // Heads and Tails
     {Deep, Discarding},   // Idiot
-    {Deep, Building},     // Interregnum
+    {LineFresh, ByRank},  // Interregnum
     {Best, Building},     // Klondike
     {Deep, Building},     // Agnes I
     {Best, Building},     // Agnes II
