@@ -415,15 +415,18 @@ class Search {
     for (const PositionMove& m : moves) seen_.prefetch(m.key);
     for (const PositionMove& m : moves) {
       if (m.outcome != 0 && m.outcome != 1) continue;
-      if (m.outcome == 0 && cannotBeWon(table_.gameIndex, m.after, cancel_)) continue;
       // A key the set has no room for is tried all the same: only a
-      // position tried before may be passed over.
+      // position tried before may be passed over. A position met before
+      // was judged then, so only new ones are checked for a dead end; one
+      // found dead stays among those met, which only keeps it from being
+      // judged again.
       if (see(m.key) == KeySet::Insert::Present) continue;
       if (m.outcome == 1) {
         result.moves = pathTo(node);
         result.moves.push_back(m.action);
         return true;
       }
+      if (cannotBeWon(table_.gameIndex, m.after, cancel_)) continue;
       push(promise(m.after, table_), m.key, node, m.action);
       any = true;
     }
