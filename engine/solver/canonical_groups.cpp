@@ -45,6 +45,7 @@ constexpr std::array<PileGroup, GameCount> emptyStockRanges = [] {
   g[21] = {1, 7};  // Agnes I: the tableau
   g[22] = {1, 7};  // Agnes II: the reserve
   g[34] = {1, 7};  // Scorpion: all seven columns
+  g[35] = {2, 11};  // Spider: the ten piles
   g[36] = {2, 8};  // Will-o-Wisp: the seven piles
   g[18] = {2, 5};  // Idiot: the four piles
   return g;

@@ -45,6 +45,7 @@ bool turnsOverAlone(int game) {
     case 21:  // Agnes I
     case 22:  // Agnes II
     case 34:  // Scorpion
+    case 35:  // Spider and
     case 36:  // Will-o-Wisp: a face-down top card takes nothing and only a turn-over lifts it
       return true;
     default:

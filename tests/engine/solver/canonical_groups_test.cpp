@@ -52,6 +52,10 @@ TEST_F(CanonicalGroups, PilesPlayedAlikeCompareAsOneAndOnlyThose) {
       {"Will-o-Wisp", true, 2, 8, true},   // ... alike once it is dealt out
       {"Will-o-Wisp", true, 6, 7, true},   // across the gap between the two rows
       {"Will-o-Wisp", true, 1, 2, false},  // the discard pile stays apart
+      {"Spider", false, 2, 11, false},     // piles the stock deals onto by place
+      {"Spider", true, 2, 11, true},       // ... alike once it is dealt out
+      {"Spider", true, 7, 8, true},        // across the gap between the two rows
+      {"Spider", true, 1, 2, false},       // the pile of cleared runs stays apart
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.game << (c.dealtOut ? " dealt out" : "") << " piles " << c.a

@@ -36,7 +36,7 @@ class ForcedMoves : public PlayedTable {
 // Klondike's piles: 2..8 the tableau, 9..12 the foundations; Agnes I's
 // 1..7 the tableau, 8..11 the foundations, the first one's card the base;
 // Demon's 2 the reserve, 3..6 the tableau, 7..10 the foundations;
-// Will-o-Wisp's 1 the discard pile, 2..8 the tableau.
+// Will-o-Wisp's 1 the discard pile, 2..8 the tableau; Spider's 2..11.
 TEST_F(ForcedMoves, ASafeCardHomeOrATurnOverIsListedAlone) {
   const struct {
     const char* game;
@@ -78,6 +78,10 @@ TEST_F(ForcedMoves, ASafeCardHomeOrATurnOverIsListedAlone) {
        {{2, {{Nine, Diamonds}, {Eight, Spades}}}, {3, {{Five, Clubs}}}, {4, {{Queen, Clubs, true}}}},
        true,
        {PlayerAction::TurnOver, 4, 0, -1}},
+      {"Spider", "a face-down top card is turned up before anything else",
+       {{2, {{Nine, Diamonds}, {Eight, Spades}}}, {3, {{Five, Clubs}}}, {11, {{Queen, Clubs, true}}}},
+       true,
+       {PlayerAction::TurnOver, 11, 0, -1}},
       {"Will-o-Wisp", "a face-down card under a face-up one waits",
        {{2, {{Nine, Diamonds}, {Eight, Spades}}}, {3, {{Five, Clubs}}}, {4, {{Queen, Clubs, true}, {Jack, Hearts}}}},
        false,
