@@ -14,6 +14,7 @@
 #include "engine/solver/position_moves.h"
 #include "engine/solver/solver.h"
 #include "games/game_def.h"
+#include "support/exhaustive_search.h"
 #include "support/played_table.h"
 
 namespace {
@@ -21,20 +22,6 @@ namespace {
 using namespace hand;
 
 constexpr int Stock = 0, Waste = 1, FirstPile = 2;
-
-// Whether some line of play through the table's own rules clears it.
-bool winnable(CardTable& table, CardPool& pool, std::unordered_set<std::uint64_t>& seen) {
-  for (PositionMove& m : listMoves(table, pool)) {
-    if (m.outcome == 1) return true;
-    if (m.outcome != 0 || !seen.insert(m.key).second) continue;
-    const SearchState here = SearchState::capture(table);
-    m.after.restore(table, pool);
-    const bool won = winnable(table, pool, seen);
-    here.restore(table, pool);
-    if (won) return true;
-  }
-  return false;
-}
 
 class GolfPlayOut : public PlayedTable {
  protected:

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <random>
 #include <unordered_set>
 #include <vector>
 
 #include "engine/solver/position_moves.h"
 #include "games/game_def.h"
+#include "support/exhaustive_search.h"
 #include "support/played_table.h"
 
 namespace {
@@ -16,22 +16,6 @@ using namespace hand;
 
 constexpr int IdiotGame = 18;
 constexpr int Stock = 0, Discard = 1, FirstPile = 2;
-
-using Lister = std::function<std::vector<PositionMove>(CardTable&, CardPool&)>;
-
-// Whether some line of play wins, trying every position the lister offers.
-bool winnable(CardTable& table, CardPool& pool, const Lister& list, std::unordered_set<std::uint64_t>& seen) {
-  for (PositionMove& m : list(table, pool)) {
-    if (m.outcome == 1) return true;
-    if (m.outcome != 0 || !seen.insert(m.key).second) continue;
-    const SearchState here = SearchState::capture(table);
-    m.after.restore(table, pool);
-    const bool won = winnable(table, pool, list, seen);
-    here.restore(table, pool);
-    if (won) return true;
-  }
-  return false;
-}
 
 class IdiotSearch : public PlayedTable {
  protected:
@@ -131,9 +115,9 @@ TEST_F(IdiotSearch, LoneDiscardsDecideEveryEndingAsTheFullListingDoes) {
     const SearchState start = SearchState::capture(*table);
     shortened += listMoves(*table, pool).size() < listAllMoves(*table, pool).size();
     std::unordered_set<std::uint64_t> seenAll, seenKept;
-    const bool full = winnable(*table, pool, listAllMoves, seenAll);
+    const bool full = winnable(*table, pool, seenAll, listAllMoves);
     start.restore(*table, pool);
-    const bool lone = winnable(*table, pool, listMoves, seenKept);
+    const bool lone = winnable(*table, pool, seenKept, listMoves);
     start.restore(*table, pool);
     EXPECT_EQ(lone, full);
     wonOnes += full;

@@ -14,25 +14,12 @@
 #include "engine/solver/position_moves.h"
 #include "engine/solver/solver.h"
 #include "games/game_def.h"
+#include "support/exhaustive_search.h"
 #include "support/played_table.h"
 
 namespace {
 
 using namespace hand;
-
-// Whether some line of play clears the table, trying every position.
-bool winnable(CardTable& table, CardPool& pool, std::unordered_set<std::uint64_t>& seen) {
-  for (PositionMove& m : listMoves(table, pool)) {
-    if (m.outcome == 1) return true;
-    if (m.outcome != 0 || !seen.insert(m.key).second) continue;
-    const SearchState here = SearchState::capture(table);
-    m.after.restore(table, pool);
-    const bool won = winnable(table, pool, seen);
-    here.restore(table, pool);
-    if (won) return true;
-  }
-  return false;
-}
 
 // Klondike and both Agnes games: cards that can never be moved off a lower
 // card of their suit.

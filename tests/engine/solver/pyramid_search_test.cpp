@@ -16,6 +16,7 @@
 #include "engine/solver/solver.h"
 #include "games/game_def.h"
 #include "games/pyramid_selection.h"
+#include "support/exhaustive_search.h"
 #include "support/played_table.h"
 
 namespace {
@@ -24,20 +25,6 @@ using namespace hand;
 
 constexpr int Stock = 0, Reserve = 1, Waste = 2;
 constexpr int cell(int row, int column) { return 3 + row * (row + 1) / 2 + column; }
-
-// Whether some line of play through the table's own rules clears it.
-bool winnable(CardTable& table, CardPool& pool, std::unordered_set<std::uint64_t>& seen) {
-  for (PositionMove& m : listMoves(table, pool)) {
-    if (m.outcome == 1) return true;
-    if (m.outcome != 0 || !seen.insert(m.key).second) continue;
-    const SearchState here = SearchState::capture(table);
-    m.after.restore(table, pool);
-    const bool won = winnable(table, pool, seen);
-    here.restore(table, pool);
-    if (won) return true;
-  }
-  return false;
-}
 
 class PyramidPlayOut : public PlayedTable {
  protected:

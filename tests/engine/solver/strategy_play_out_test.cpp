@@ -16,25 +16,12 @@
 #include "engine/solver/position_moves.h"
 #include "engine/solver/solver.h"
 #include "games/game_def.h"
+#include "support/exhaustive_search.h"
 #include "support/played_table.h"
 
 namespace {
 
 using namespace hand;
-
-// Whether some line of play clears the table, trying every position.
-bool winnable(CardTable& table, CardPool& pool, std::unordered_set<std::uint64_t>& seen) {
-  for (PositionMove& m : listAllMoves(table, pool)) {
-    if (m.outcome == 1) return true;
-    if (m.outcome != 0 || !seen.insert(m.key).second) continue;
-    const SearchState here = SearchState::capture(table);
-    m.after.restore(table, pool);
-    const bool won = winnable(table, pool, seen);
-    here.restore(table, pool);
-    if (won) return true;
-  }
-  return false;
-}
 
 class StrategyPlayOutTest : public PlayedTable {
  protected:

@@ -16,6 +16,7 @@
 #include "engine/solver/waste_play_out.h"
 #include "games/game_def.h"
 #include "support/main_window.h"
+#include "support/exhaustive_search.h"
 #include "support/played_table.h"
 
 namespace {
@@ -25,21 +26,6 @@ using namespace hand;
 // Both games: 0 the stock, 1 the turned card, 2..5 the waste piles, 6..9
 // the foundations.
 constexpr int Stock = 0, Turned = 1, FirstPile = 2, FirstFoundation = 6;
-
-// Whether some line of play clears the table, trying every position; with
-// `every`, every move is tried, else only those the search keeps.
-bool winnable(CardTable& table, CardPool& pool, std::unordered_set<std::uint64_t>& seen, bool every) {
-  for (PositionMove& m : every ? listAllMoves(table, pool) : listMoves(table, pool)) {
-    if (m.outcome == 1) return true;
-    if (m.outcome != 0 || !seen.insert(m.key).second) continue;
-    const SearchState here = SearchState::capture(table);
-    m.after.restore(table, pool);
-    const bool won = winnable(table, pool, seen, every);
-    here.restore(table, pool);
-    if (won) return true;
-  }
-  return false;
-}
 
 class WastePiles : public PlayedTable {
  protected:
@@ -129,9 +115,9 @@ TEST_F(WastePiles, MovesTakenAloneNeverLoseAWin) {
       if (listMoves(*table, pool).size() < listAllMoves(*table, pool).size()) ++alone;
       std::unordered_set<std::uint64_t> seenAll, seenKept;
       const SearchState start = SearchState::capture(*table);
-      const bool every = winnable(*table, pool, seenAll, true);
+      const bool every = winnable(*table, pool, seenAll, listAllMoves);
       start.restore(*table, pool);
-      const bool kept = winnable(*table, pool, seenKept, false);
+      const bool kept = winnable(*table, pool, seenKept);
       start.restore(*table, pool);
       EXPECT_EQ(kept, every) << "round " << round;
       won += every ? 1 : 0;
