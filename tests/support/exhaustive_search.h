@@ -3,6 +3,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/solver/position_moves.h"
 #include "engine/solver/search_state.h"
 
@@ -26,3 +28,19 @@ inline bool winnable(CardTable& table, CardPool& pool, std::unordered_set<std::u
   }
   return false;
 }
+
+// Positions a rule has judged lost or not, each checked against every line of
+// play: one judged lost must never be winnable. Both are counted, so a test
+// can see that the rule fired and that winnable positions came up too.
+struct JudgedPositions {
+  int dead = 0, won = 0;
+
+  void check(CardTable& table, bool judgedDead) {
+    CardPool pool(table);
+    std::unordered_set<std::uint64_t> seen;
+    const bool canWin = winnable(table, pool, seen);
+    EXPECT_FALSE(judgedDead && canWin);
+    dead += judgedDead;
+    won += canWin;
+  }
+};

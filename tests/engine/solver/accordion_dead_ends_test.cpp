@@ -81,7 +81,7 @@ TEST_F(AccordionDeadEnds, ACardNothingCanReachAfterTheFirstIsDead) {
 // can be won, and the judgement is not idle.
 TEST_F(AccordionDeadEnds, NoRowJudgedDeadCanBeWon) {
   std::mt19937 random(11);
-  int deadOnes = 0, wonOnes = 0;
+  JudgedPositions judged;
   for (int round = 0; round < 400; ++round) {
     std::vector<CardSpec> pool;
     for (int rank = Ace; rank <= Five; ++rank)
@@ -93,16 +93,10 @@ TEST_F(AccordionDeadEnds, NoRowJudgedDeadCanBeWon) {
                                       pool.begin() + static_cast<long>(lineCards + stockCards));
     layOut(line, stock);
     SCOPED_TRACE(round);
-    const bool judgedDead = dead();
-    CardPool cardPool(*table);
-    std::unordered_set<std::uint64_t> seen;
-    const bool won = winnable(*table, cardPool, seen);
-    EXPECT_FALSE(judgedDead && won);
-    deadOnes += judgedDead;
-    wonOnes += won;
+    judged.check(*table, dead());
   }
-  EXPECT_GT(deadOnes, 0);
-  EXPECT_GT(wonOnes, 0);
+  EXPECT_GT(judged.dead, 0);
+  EXPECT_GT(judged.won, 0);
 }
 
 }  // namespace

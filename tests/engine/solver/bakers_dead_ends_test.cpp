@@ -136,7 +136,7 @@ TEST_F(FrozenCards, CardsWaitingOnOneAnotherAreSeen) {
 // is not idle (some are dead, some are won).
 TEST_F(FrozenCards, NoEndGameJudgedDeadCanBeWon) {
   std::mt19937 random(3);
-  int deadOnes = 0, wonOnes = 0;
+  JudgedPositions judged;
   for (int round = 0; round < 400; ++round) {
     clear();
     std::array<int, 4> heights{};
@@ -152,16 +152,10 @@ TEST_F(FrozenCards, NoEndGameJudgedDeadCanBeWon) {
     std::shuffle(left.begin(), left.end(), random);
     for (const CardSpec& c : left) lay(def().tableau.first + static_cast<int>(random() % 4), {c});
     SCOPED_TRACE(round);
-    const bool judgedDead = dead();
-    CardPool pool(*table);
-    std::unordered_set<std::uint64_t> seen;
-    const bool won = winnable(*table, pool, seen);
-    EXPECT_FALSE(judgedDead && won);
-    deadOnes += judgedDead;
-    wonOnes += won;
+    judged.check(*table, dead());
   }
-  EXPECT_GT(deadOnes, 0);
-  EXPECT_GT(wonOnes, 0);
+  EXPECT_GT(judged.dead, 0);
+  EXPECT_GT(judged.won, 0);
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST_F(PyramidDeadEnds, ACardWhosePartnersLieUnderItInTheWasteIsDead) {
 // judgement is not idle (some are dead, some are won).
 TEST_F(PyramidDeadEnds, NoEndGameJudgedDeadCanBeWon) {
   std::mt19937 random(7);
-  int deadOnes = 0, wonOnes = 0;
+  JudgedPositions judged;
   for (int round = 0; round < 200; ++round) {
     clear();
     std::vector<CardSpec> hand;
@@ -99,16 +99,10 @@ TEST_F(PyramidDeadEnds, NoEndGameJudgedDeadCanBeWon) {
       }
     }
     SCOPED_TRACE(round);
-    const bool judgedDead = dead();
-    CardPool pool(*table);
-    std::unordered_set<std::uint64_t> seen;
-    const bool won = winnable(*table, pool, seen);
-    EXPECT_FALSE(judgedDead && won);
-    deadOnes += judgedDead;
-    wonOnes += won;
+    judged.check(*table, dead());
   }
-  EXPECT_GT(deadOnes, 0);
-  EXPECT_GT(wonOnes, 0);
+  EXPECT_GT(judged.dead, 0);
+  EXPECT_GT(judged.won, 0);
 }
 
 // Strategy: tableau piles that only wait for a foundation.
@@ -195,7 +189,7 @@ TEST_F(WaitingDeadEnds, NoEndGameJudgedDeadCanBeWon) {
   for (const char* game : {"Strategy"}) {
     SCOPED_TRACE(game);
     std::mt19937 random(11);
-    int deadOnes = 0, wonOnes = 0;
+    JudgedPositions judged;
     for (int round = 0; round < 150; ++round) {
       clear(findGame(game));
       const GameDef& def = gameDef(table->gameIndex);
@@ -214,16 +208,10 @@ TEST_F(WaitingDeadEnds, NoEndGameJudgedDeadCanBeWon) {
         else lay(tableau(static_cast<int>(random() % (def.tableau.last - def.tableau.first + 1))), {c});
       }
       SCOPED_TRACE(round);
-      const bool judgedDead = dead();
-      CardPool pool(*table);
-      std::unordered_set<std::uint64_t> seen;
-      const bool won = winnable(*table, pool, seen);
-      EXPECT_FALSE(judgedDead && won);
-      deadOnes += judgedDead;
-      wonOnes += won;
+      judged.check(*table, dead());
     }
-    EXPECT_GT(deadOnes, 0);
-    EXPECT_GT(wonOnes, 0);
+    EXPECT_GT(judged.dead, 0);
+    EXPECT_GT(judged.won, 0);
   }
 }
 

@@ -124,7 +124,7 @@ TEST_F(InterregnumTable, CardsWaitingOnOneAnotherAreSeen) {
 // judgement is not idle.
 TEST_F(InterregnumTable, NoEndGameJudgedDeadCanBeWon) {
   std::mt19937 random(7);
-  int deadOnes = 0, wonOnes = 0;
+  JudgedPositions judged;
   for (int round = 0; round < 300; ++round) {
     clear();
     std::vector<int> left;
@@ -142,16 +142,10 @@ TEST_F(InterregnumTable, NoEndGameJudgedDeadCanBeWon) {
       lay(random() % 5 == 0 ? table->stockPile : Tableau1 + static_cast<int>(random() % 4), {c});
     }
     SCOPED_TRACE(round);
-    const bool judgedDead = dead();
-    CardPool pool(*table);
-    std::unordered_set<std::uint64_t> seen;
-    const bool won = winnable(*table, pool, seen);
-    EXPECT_FALSE(judgedDead && won);
-    deadOnes += judgedDead;
-    wonOnes += won;
+    judged.check(*table, dead());
   }
-  EXPECT_GT(deadOnes, 0);
-  EXPECT_GT(wonOnes, 0);
+  EXPECT_GT(judged.dead, 0);
+  EXPECT_GT(judged.won, 0);
 }
 
 std::string dealt(std::uint32_t deal) {

@@ -132,7 +132,7 @@ TEST_F(BuriedCards, NoEndGameJudgedDeadCanBeWon) {
   for (const char* game : {"Klondike", "Agnes I", "Agnes II"}) {
     SCOPED_TRACE(game);
     std::mt19937 random(5);
-    int deadOnes = 0, wonOnes = 0;
+    JudgedPositions judged;
     for (int round = 0; round < 400; ++round) {
       clear(findGame(game));
       const bool klondike = table->gameIndex == findGame("Klondike");
@@ -164,16 +164,10 @@ TEST_F(BuriedCards, NoEndGameJudgedDeadCanBeWon) {
         }
       }
       SCOPED_TRACE(round);
-      const bool judgedDead = dead();
-      CardPool pool(*table);
-      std::unordered_set<std::uint64_t> seen;
-      const bool won = winnable(*table, pool, seen);
-      EXPECT_FALSE(judgedDead && won);
-      deadOnes += judgedDead;
-      wonOnes += won;
+      judged.check(*table, dead());
     }
-    EXPECT_GT(deadOnes, 0);
-    EXPECT_GT(wonOnes, 0);
+    EXPECT_GT(judged.dead, 0);
+    EXPECT_GT(judged.won, 0);
   }
 }
 
