@@ -13,6 +13,22 @@ namespace {
 // The table's piles: the stock, the waste, the eight tableau piles, then
 // the foundations.
 constexpr int Stock = 0, Waste = 1, FirstPile = 2, Piles = 8, FirstFoundation = 10, Foundations = 4;
+
+// The first `piles` of `lowest` hold the lowest card of one suit on each
+// pile. A card of that suit at `rank` must go where the lowest is higher;
+// the pile whose lowest is the nearest above keeps the most room for the
+// cards after it. -1 where no pile will do; else that pile, its lowest now
+// the card.
+template <std::size_t N>
+int layOnNearestAbove(std::array<int, N>& lowest, int piles, int rank) {
+  int best = -1;
+  for (int p = 0; p < piles; ++p)
+    if (lowest[static_cast<std::size_t>(p)] > rank &&
+        (best < 0 || lowest[static_cast<std::size_t>(p)] < lowest[static_cast<std::size_t>(best)]))
+      best = p;
+  if (best >= 0) lowest[static_cast<std::size_t>(best)] = rank;
+  return best;
+}
 constexpr int Cards = 52, Ranks = 13;
 
 int byteOf(std::uint8_t card) { return (card & ~SearchState::FaceDownBit) % Cards; }
@@ -134,14 +150,8 @@ class Placements {
         low = std::min(low, byte / 4);
       }
     for (int i = next; i < comeCount_; ++i) {
-      const int byte = toCome_[static_cast<std::size_t>(i)], rank = byte / 4;
-      auto& bySuit = lowest[static_cast<std::size_t>(byte % 4)];
-      int best = -1;
-      for (int p = 0; p < Piles; ++p)
-        if (bySuit[static_cast<std::size_t>(p)] > rank && (best < 0 || bySuit[static_cast<std::size_t>(p)] < bySuit[static_cast<std::size_t>(best)]))
-          best = p;
-      if (best < 0) return true;
-      bySuit[static_cast<std::size_t>(best)] = rank;
+      const int byte = toCome_[static_cast<std::size_t>(i)];
+      if (layOnNearestAbove(lowest[static_cast<std::size_t>(byte % 4)], Piles, byte / 4) < 0) return true;
     }
     return false;
   }
@@ -300,14 +310,7 @@ bool strategyCardHasNoPile(int game, const SearchState& s) {
   auto comes = [&](int byte) {
     const int rank = byte / 4;
     if (rank == 0) return true;  // an Ace goes up at once
-    auto& bySuit = lowest[static_cast<std::size_t>(byte % 4)];
-    int best = -1;
-    for (int p = 0; p < piles; ++p)
-      if (bySuit[static_cast<std::size_t>(p)] > rank && (best < 0 || bySuit[static_cast<std::size_t>(p)] < bySuit[static_cast<std::size_t>(best)]))
-        best = p;
-    if (best < 0) return false;
-    bySuit[static_cast<std::size_t>(best)] = rank;
-    return true;
+    return layOnNearestAbove(lowest[static_cast<std::size_t>(byte % 4)], piles, rank) >= 0;
   };
   for (int k = s.cardCount(def.waste.first) - 1; k >= 0; --k)
     if (!comes((s.card(def.waste.first, k) & ~SearchState::FaceDownBit) % 52)) return true;
