@@ -9,26 +9,11 @@
 #include "engine/solver/own_table.h"
 #include "engine/solver/solver.h"
 #include "games/game_def.h"
+#include "support/solved_deals.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-std::string dealt(int game, std::uint32_t deal) {
-  OwnTable own(game);
-  own.table().numberDecks(deal);
-  own.table().newDeal();
-  return writeSnapshot(own.table());
-}
-
-bool replaysToAWin(int game, const std::string& position, const std::vector<PlayerAction>& moves) {
-  OwnTable own(game);
-  std::string error;
-  if (!readSnapshot(own.table(), position, error)) return false;
-  for (const PlayerAction& a : moves)
-    if (!playOnOwnTable(own.table(), a)) return false;
-  return own.table().callIsWon() == 1;
-}
 
 // Deals the games' own plan wins within a few thousand positions, one of
 // them (Shamrocks 11) lost in a plain best-first search of many more; each
@@ -46,13 +31,13 @@ TEST(DiggingGamesSearch, WinsDealsAndTheWinsReplay) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.game << " deal " << c.deal);
     const int game = findGame(c.game);
-    const std::string position = dealt(game, c.deal);
+    const std::string position = dealtPosition(game, c.deal);
     SolveBudget budget;
     budget.time = 120s;
     budget.positions = 20000;
     const SolveResult result = solvePosition(position, true, budget);
     ASSERT_EQ(result.verdict, Verdict::Won);
-    EXPECT_TRUE(replaysToAWin(game, position, result.moves));
+    EXPECT_TRUE(replaysToAWin(position, result.moves));
   }
 }
 

@@ -16,6 +16,7 @@
 #include "games/game_def.h"
 #include "support/exhaustive_search.h"
 #include "support/played_table.h"
+#include "support/solved_deals.h"
 
 namespace {
 
@@ -117,13 +118,7 @@ TEST(GolfDeals, AreDecidedAndWinsReplay) {
   } cases[] = {{25, Verdict::Lost}, {1, Verdict::Won}, {9, Verdict::Won}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.deal);
-    std::string start;
-    {
-      OwnTable own(golf);
-      own.table().numberDecks(c.deal);
-      own.table().newDeal();
-      start = writeSnapshot(own.table());
-    }
+    const std::string start = dealtPosition(golf, c.deal);
     SolveBudget budget;
     budget.time = std::chrono::seconds(60);
     const SolveResult result = solvePosition(start, true, budget);

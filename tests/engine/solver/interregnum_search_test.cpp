@@ -15,6 +15,7 @@
 #include "games/game_def.h"
 #include "support/exhaustive_search.h"
 #include "support/played_table.h"
+#include "support/solved_deals.h"
 
 namespace {
 
@@ -148,28 +149,12 @@ TEST_F(InterregnumTable, NoEndGameJudgedDeadCanBeWon) {
   EXPECT_GT(judged.won, 0);
 }
 
-std::string dealt(std::uint32_t deal) {
-  OwnTable own(findGame("Interregnum"));
-  own.table().numberDecks(deal);
-  own.table().newDeal();
-  return writeSnapshot(own.table());
-}
-
-bool replaysToAWin(const std::string& position, const std::vector<PlayerAction>& moves) {
-  OwnTable own(findGame("Interregnum"));
-  std::string error;
-  if (!readSnapshot(own.table(), position, error)) return false;
-  for (const PlayerAction& a : moves)
-    if (!playOnOwnTable(own.table(), a)) return false;
-  return own.table().callIsWon() == 1;
-}
-
 // Deals won through positions met with other suits: the wins found replay on
 // the real cards.
 TEST(InterregnumSearch, WinsFoundReplayOnTheRealCards) {
   for (const std::uint32_t deal : {3u, 9u, 10u}) {
     SCOPED_TRACE(deal);
-    const std::string position = dealt(deal);
+    const std::string position = dealtPosition(findGame("Interregnum"), deal);
     SolveBudget budget;
     budget.time = std::chrono::seconds(60);
     const SolveResult result = solvePositionInOrder(position, true, budget, SearchOrder::DepthFirst);

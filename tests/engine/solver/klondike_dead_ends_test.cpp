@@ -16,6 +16,7 @@
 #include "games/game_def.h"
 #include "support/exhaustive_search.h"
 #include "support/played_table.h"
+#include "support/solved_deals.h"
 
 namespace {
 
@@ -175,22 +176,6 @@ TEST_F(BuriedCards, NoEndGameJudgedDeadCanBeWon) {
 
 namespace {
 
-std::string dealt(const char* game, std::uint32_t deal) {
-  OwnTable own(findGame(game));
-  own.table().numberDecks(deal);
-  own.table().newDeal();
-  return writeSnapshot(own.table());
-}
-
-bool replaysToAWin(const char* game, const std::string& position, const std::vector<PlayerAction>& moves) {
-  OwnTable own(findGame(game));
-  std::string error;
-  if (!readSnapshot(own.table(), position, error)) return false;
-  for (const PlayerAction& a : moves)
-    if (!playOnOwnTable(own.table(), a)) return false;
-  return own.table().callIsWon() == 1;
-}
-
 // Dealt games the stuck cards decide early or cut short: every order of
 // search comes to the same verdict, and every win found replays.
 TEST(BuriedCardsInSearch, DealsAreDecidedAlikeInEveryOrder) {
@@ -204,7 +189,7 @@ TEST(BuriedCardsInSearch, DealsAreDecidedAlikeInEveryOrder) {
       {"Agnes II", 4, Verdict::Won},    {"Klondike", 7, Verdict::Won},
   };
   for (const auto& c : cases) {
-    const std::string position = dealt(c.game, c.deal);
+    const std::string position = dealtPosition(findGame(c.game), c.deal);
     for (SearchOrder order : {SearchOrder::DepthFirst, SearchOrder::BestFirst, SearchOrder::LineThenBest,
                               SearchOrder::LineThenFresh}) {
       SCOPED_TRACE(testing::Message() << c.game << " deal " << c.deal << " order " << static_cast<int>(order));
@@ -213,7 +198,7 @@ TEST(BuriedCardsInSearch, DealsAreDecidedAlikeInEveryOrder) {
       const SolveResult result = solvePositionInOrder(position, true, budget, order);
       EXPECT_EQ(result.verdict, c.verdict);
       if (result.verdict == Verdict::Won) {
-        EXPECT_TRUE(replaysToAWin(c.game, position, result.moves));
+        EXPECT_TRUE(replaysToAWin(position, result.moves));
       }
     }
   }

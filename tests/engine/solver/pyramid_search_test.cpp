@@ -18,6 +18,7 @@
 #include "games/pyramid_selection.h"
 #include "support/exhaustive_search.h"
 #include "support/played_table.h"
+#include "support/solved_deals.h"
 
 namespace {
 
@@ -149,13 +150,6 @@ TEST_F(PyramidPlayOut, JudgesEndGamesAsAFullSearchDoes) {
   EXPECT_GT(wonOnes, 30);
 }
 
-std::string dealt(std::uint32_t deal) {
-  OwnTable own(PyramidGame);
-  own.table().numberDecks(deal);
-  own.table().newDeal();
-  return writeSnapshot(own.table());
-}
-
 // A play-out that runs out of budget proves nothing, however lost the deal.
 TEST_F(PyramidPlayOut, ARunOutOfBudgetProvesNothing) {
   OwnTable own(PyramidGame);
@@ -175,7 +169,7 @@ TEST(PyramidDeals, AreDecidedAndWinsReplay) {
   } cases[] = {{1, Verdict::Lost}, {3, Verdict::Lost}, {2, Verdict::Won}, {65, Verdict::Won}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.deal);
-    const std::string start = dealt(c.deal);
+    const std::string start = dealtPosition(PyramidGame, c.deal);
     SolveBudget budget;
     budget.time = std::chrono::seconds(60);
     const SolveResult result = solvePosition(start, true, budget);

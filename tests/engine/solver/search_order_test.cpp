@@ -11,28 +11,11 @@
 #include "engine/solver/own_table.h"
 #include "engine/solver/solver.h"
 #include "games/game_def.h"
+#include "support/solved_deals.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-std::string dealt(const char* game, std::uint32_t deal) {
-  OwnTable own(findGame(game));
-  own.table().numberDecks(deal);
-  own.table().newDeal();
-  return writeSnapshot(own.table());
-}
-
-// Whether the moves, played from the position on a table of their own, win it.
-bool replaysToAWin(const std::string& position, const std::vector<PlayerAction>& moves) {
-  const std::size_t at = position.find("\ngame ") + 6;
-  OwnTable own(findGame(position.substr(at, position.find('\n', at) - at)));
-  std::string error;
-  if (!readSnapshot(own.table(), position, error)) return false;
-  for (const PlayerAction& a : moves)
-    if (!playOnOwnTable(own.table(), a)) return false;
-  return own.table().callIsWon() == 1;
-}
 
 // However a deal is searched, a win found is a win and a loss proven is a
 // loss: no order may decide a deal the other way from another, and each
@@ -47,7 +30,7 @@ TEST(SearchOrder, EveryOrderDecidesADealAlike) {
       {"Cat's Cradle", 1, Verdict::Won},     {"Seahaven Towers (wide)", 4, Verdict::Won},
   };
   for (const auto& c : cases) {
-    const std::string position = dealt(c.game, c.deal);
+    const std::string position = dealtPosition(findGame(c.game), c.deal);
     for (SearchOrder order : {SearchOrder::DepthFirst, SearchOrder::BestFirst, SearchOrder::LineThenBest,
                               SearchOrder::LineThenFresh}) {
       SCOPED_TRACE(testing::Message() << c.game << " deal " << c.deal << " order " << static_cast<int>(order));
@@ -76,7 +59,7 @@ TEST(SearchOrder, TheLineHandsItsWorkOnToBestFirst) {
   } cases[] = {{"Demon", 4, Verdict::Lost}, {"Agnes I", 1, Verdict::Won}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.game << " deal " << c.deal);
-    const std::string position = dealt(c.game, c.deal);
+    const std::string position = dealtPosition(findGame(c.game), c.deal);
     SolveBudget budget;
     budget.time = 60s;
     const SolveResult deep = solvePositionInOrder(position, true, budget, SearchOrder::DepthFirst);
@@ -112,7 +95,7 @@ TEST(SearchOrder, ShortOfMemoryASearchNeverProvesALoss) {
   std::map<std::pair<std::string, std::uint32_t>, SolveResult> roomy;
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.game << " deal " << c.deal << " order " << static_cast<int>(c.order));
-    const std::string position = dealt(c.game, c.deal);
+    const std::string position = dealtPosition(findGame(c.game), c.deal);
     SolveBudget budget;
     budget.time = 60s;
     auto [at, fresh] = roomy.try_emplace({c.game, c.deal});
@@ -152,7 +135,7 @@ TEST(SearchOrder, AGamesOwnPlanFindsItsWinSoon) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.game << " deal " << c.deal);
-    const std::string position = dealt(c.game, c.deal);
+    const std::string position = dealtPosition(findGame(c.game), c.deal);
     SolveBudget budget;
     budget.time = 600s;
     budget.positions = c.positions;
@@ -176,7 +159,7 @@ TEST(SearchOrder, BestFirstShortOfMemoryGoesOnDepthFirstToAWin) {
   } cases[] = {{"Gaps", 3, 1 << 16}, {"Gaps", 3, 1 << 17}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.game << " deal " << c.deal << " bytes " << c.bytes);
-    const std::string position = dealt(c.game, c.deal);
+    const std::string position = dealtPosition(findGame(c.game), c.deal);
     SolveBudget budget;
     budget.time = 60s;
     const SolveResult roomy = solvePositionInOrder(position, true, budget, SearchOrder::BestFirst);

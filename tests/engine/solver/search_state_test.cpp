@@ -13,6 +13,7 @@
 #include "engine/solver/state_arena.h"
 #include "engine/solver/solver.h"
 #include "support/played_table.h"
+#include "support/solved_deals.h"
 
 namespace {
 
@@ -107,13 +108,7 @@ TEST_F(SearchStateKey, SolutionsThroughMergedPositionsReplayToAWin) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.game << " deal " << c.deal);
     const int game = findGame(c.game);
-    std::string start;
-    {
-      OwnTable own(game);
-      own.table().numberDecks(c.deal);
-      own.table().newDeal();
-      start = writeSnapshot(own.table());
-    }
+    const std::string start = dealtPosition(game, c.deal);
     SolveBudget budget;
     budget.time = std::chrono::seconds(30);
     const SolveResult result = solvePosition(start, true, budget);

@@ -18,6 +18,7 @@
 #include "games/game_def.h"
 #include "support/exhaustive_search.h"
 #include "support/played_table.h"
+#include "support/solved_deals.h"
 
 namespace {
 
@@ -138,13 +139,7 @@ TEST(StrategyDeals, WinsFoundReplayToAWin) {
   const int strategy = findGame("Strategy");
   for (const std::uint32_t deal : {2u, 3u}) {
     SCOPED_TRACE(deal);
-    std::string start;
-    {
-      OwnTable own(strategy);
-      own.table().numberDecks(deal);
-      own.table().newDeal();
-      start = writeSnapshot(own.table());
-    }
+    const std::string start = dealtPosition(strategy, deal);
     SolveBudget budget;
     budget.time = std::chrono::seconds(60);
     const SolveResult result = solvePosition(start, true, budget);
