@@ -107,7 +107,7 @@ const PlayerAction* bestLookingMove(const std::string& position, bool autoMove, 
     }
   }
   if (!best) return nullptr;
-  out = best->action;
+  out = firstStep(own.table(), best->action);
   return &out;
 }
 

@@ -14,6 +14,7 @@
 #include "games/pyramid_selection.h"
 #include "engine/solver/forced_moves.h"
 #include "engine/solver/table_layout.h"
+#include "engine/solver/talon_klondike.h"
 
 namespace {
 
@@ -245,6 +246,11 @@ void appendCard(std::string& out, const Card* c) {
 }  // namespace
 
 std::string describe(const PlayerAction& a, const CardTable& t) {
+  if (a.turnsFirst > 0) {
+    PlayerAction played = a;
+    played.turnsFirst = 0;
+    return "turn the stock " + std::to_string(a.turnsFirst) + " times, then " + describe(played, t);
+  }
   std::string out;
   const Pile* p = t.pile(a.pile);
   const Card* c = p && a.card >= 0 && a.card < p->count ? p->cards[a.card] : nullptr;
@@ -302,9 +308,51 @@ PlayerAction firstClick(const PlayerAction& a) {
 
 PlayerAction secondClick(const PlayerAction& a) { return {PlayerAction::Click, a.thenPile, a.thenCard, -1}; }
 
+PlayerAction stockClick(const CardTable& t) {
+  const Pile* stock = t.pile(t.stockPile);
+  const int top = stock ? stock->count - 1 : -1;
+  return {PlayerAction::Click, static_cast<std::int16_t>(t.stockPile), static_cast<std::int16_t>(top), -1};
+}
+
+// One stock click with its automatic moves, as the window makes it: whether
+// the rules took it.
+bool turnStockOnOwnTable(CardTable& t, OfferStep& step) {
+  const PlayerAction click = stockClick(t);
+  if (!canStart(t, click)) return false;
+  const bool accepted = actOnOwnTable(t, click, step);
+  autoMovesOnOwnTable(t);
+  return accepted;
+}
+
+PlayerAction withoutTurns(PlayerAction a) {
+  a.turnsFirst = 0;
+  return a;
+}
+
 }  // namespace
 
+PlayerAction firstStep(const CardTable& t, const PlayerAction& a) { return a.turnsFirst > 0 ? stockClick(t) : a; }
+
+std::vector<PlayerAction> spelledOut(CardTable& t, const std::vector<PlayerAction>& actions) {
+  std::vector<PlayerAction> steps;
+  for (const PlayerAction& a : actions) {
+    for (int k = 0; k < a.turnsFirst; ++k) {
+      steps.push_back(stockClick(t));
+      playOnOwnTable(t, steps.back());
+    }
+    steps.push_back(withoutTurns(a));
+    playOnOwnTable(t, steps.back());
+  }
+  return steps;
+}
+
 bool playOnOwnTable(CardTable& t, const PlayerAction& a) {
+  if (a.turnsFirst > 0) {
+    OfferStep step;
+    for (int k = 0; k < a.turnsFirst; ++k)
+      if (!turnStockOnOwnTable(t, step)) return false;
+    return playOnOwnTable(t, withoutTurns(a));
+  }
   if (a.thenPile >= 0) return playOnOwnTable(t, firstClick(a)) && playOnOwnTable(t, secondClick(a));
   if (!canStart(t, a)) return false;
   OfferStep step;
@@ -314,6 +362,12 @@ bool playOnOwnTable(CardTable& t, const PlayerAction& a) {
 }
 
 bool playOnScreen(CardTable& t, const PlayerAction& a) {
+  if (a.turnsFirst > 0) {
+    // Each stock click its own undoable move, as the player would make it.
+    for (int k = 0; k < a.turnsFirst; ++k)
+      if (!playOnScreen(t, stockClick(t))) return false;
+    return playOnScreen(t, withoutTurns(a));
+  }
   if (a.thenPile >= 0) return playOnScreen(t, firstClick(a)) && playOnScreen(t, secondClick(a));
   if (t.animating || !canStart(t, a)) return false;
   const int pickBefore = pyramidSelection;
@@ -335,6 +389,7 @@ struct ListingRoom {
   OfferStep step;
   std::vector<int> targets;
   std::vector<Card*> lifted;
+  TableLayout turned;  // the start with the stock clicked on, for the waste's turned cards
   SearchState startState, after;
   std::vector<std::uint64_t> startWords, words, seen;
   std::vector<char> same;
@@ -352,6 +407,7 @@ class Listing {
   Listing(CardTable& t, ListingRoom& room)
       : t_(t),
         start_(room.start),
+        turned_(room.turned),
         step_(room.step),
         targets_(room.targets),
         lifted_(room.lifted),
@@ -475,8 +531,40 @@ class Listing {
     }
   }
 
+  // Where the stock's cycle plays alike at every stop (talonAtRest), its
+  // stops are searched as one position: the card each stop brings to the
+  // waste's top is listed from here, played (clicked, or dragged to each
+  // other pile) after the stock clicks that bring it up.
+  void turnedTops(const TalonTurns& turns) {
+    int clicked = 0;
+    for (int i = 0; i < turns.size; ++i) {
+      for (; clicked < turns.counts[static_cast<std::size_t>(i)]; ++clicked)
+        if (!turnStockOnOwnTable(t_, step_)) return start_.putBack(t_);
+      const Pile& waste = *t_.pile(t_.wasteFirst);
+      if (waste.count == 0) continue;
+      turned_.take(t_);
+      const auto pile = static_cast<std::int16_t>(t_.wasteFirst), card = static_cast<std::int16_t>(waste.count - 1);
+      const auto turnsFirst = static_cast<std::int8_t>(clicked);
+      attemptTurned({PlayerAction::Click, pile, card, -1}, turnsFirst);
+      if (!isClickPile(waste))
+        for (int j = 0; j < t_.pileCount; ++j)
+          if (j != pile) attemptTurned({PlayerAction::Drag, pile, card, static_cast<std::int16_t>(j)}, turnsFirst);
+    }
+    start_.putBack(t_);
+  }
 
  private:
+  // The action on the turned table, kept with its turns; the table is
+  // turned again after.
+  void attemptTurned(PlayerAction a, std::int8_t turnsFirst) {
+    if (canStart(t_, a)) {
+      const bool accepted = actOnOwnTable(t_, a, step_);
+      a.turnsFirst = turnsFirst;
+      if (autoMovesOnOwnTable(t_) || accepted) keep(a);
+    }
+    turned_.putBack(t_);
+  }
+
   // Whether the click changed the pick and nothing else.
   bool picksOnly(int pile) {
     const int pick = pyramidSelection;
@@ -552,6 +640,7 @@ class Listing {
 
   CardTable& t_;
   TableLayout& start_;
+  TableLayout& turned_;
   OfferStep& step_;
   std::vector<int>& targets_;
   std::vector<Card*>& lifted_;
@@ -592,6 +681,7 @@ void listInto(CardTable& t, ListingRoom& room) {
       listing.dragToEach(i, k);
     }
   }
+  listing.turnedTops(turnsToRestingTops(t.gameIndex, room.startState));
 }
 
 }  // namespace

@@ -24,6 +24,9 @@ struct PlayerAction {
   // thenPile -1 for none; thenCard as `card`.
   std::int16_t thenPile = -1;
   std::int16_t thenCard = -1;
+  // Stock clicks made first, each with its automatic moves, to bring the
+  // card up (a turned card played from the waste, listed as one move).
+  std::int8_t turnsFirst = 0;
   bool operator==(const PlayerAction&) const = default;
 };
 
@@ -45,6 +48,15 @@ struct PositionMove {
 // as the table has it, flights landed at once), keeping no history. Gives
 // whether the rules accepted it.
 bool playOnOwnTable(CardTable& table, const PlayerAction& action);
+
+// The stock click the action starts with, where it makes turns first;
+// else the action itself.
+PlayerAction firstStep(const CardTable& table, const PlayerAction& action);
+
+// The actions, played from the table's position on a table of the calling
+// thread's own, one step each: every action with turns first as its stock
+// clicks and then itself. The table is left where they lead.
+std::vector<PlayerAction> spelledOut(CardTable& table, const std::vector<PlayerAction>& actions);
 
 // Carries out an action on the table in play through the same steps, as an
 // ordinary undoable move: the chain goes on the history, the automatic moves

@@ -13,6 +13,7 @@
 #include "engine/solver/canonical_groups.h"
 #include "engine/solver/paired_piles.h"
 #include "engine/solver/suit_blind.h"
+#include "engine/solver/talon_klondike.h"
 
 namespace {
 
@@ -248,6 +249,12 @@ std::uint64_t SearchState::pileWord(int game, int pile) const {
 }
 
 std::uint64_t SearchState::keyOfWords(int game, std::uint64_t* words) const {
+  // A talon at rest plays alike wherever its turn position lies on its cycle.
+  if (talonAtRest(game, *this)) {
+    const GameDef& def = gameDef(game);
+    words[def.stockPile] = restingTalonWord(game, *this);
+    words[def.waste.first] = 0x3f84d5b5b5470917ull;
+  }
   // Interchangeable piles are taken in the order of their words; an emptied
   // stock may have made more of them so.
   const int stock = joiningStock(game);

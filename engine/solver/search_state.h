@@ -48,6 +48,7 @@ class SearchState {
   int cardCount(int pile) const { return head(pile).length; }
   std::uint8_t card(int pile, int k) const { return bytes_[static_cast<size_t>(head(pile).start + k)]; }
   int score() const { return score_; }
+  int turnCount() const { return turnCount_; }
 
   bool operator==(const SearchState&) const = default;
 

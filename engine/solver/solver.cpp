@@ -81,7 +81,11 @@ class Search {
   SolveResult run() {
     SolveResult result;
     const auto started = Clock::now();
+    const SearchState start = SearchState::capture(table_);
     result.verdict = search(result);
+    // A move made of stock clicks and a play is handed on as its steps.
+    start.restore(table_, pool_);
+    result.moves = spelledOut(table_, result.moves);
     result.seconds = std::chrono::duration<double>(Clock::now() - started).count();
     result.positions = positions_;
     result.cancelled = cancelled_;

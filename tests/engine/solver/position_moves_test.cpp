@@ -11,6 +11,7 @@
 #include "games/pyramid_selection.h"
 #include "platform/application.h"
 #include "engine/solver/position_moves.h"
+#include "engine/solver/talon_klondike.h"
 #include "support/hand_table.h"
 #include "support/played_table.h"
 #include "support/table_play.h"
@@ -39,6 +40,13 @@ class PositionMoves : public PlayedTable {
   // The action through the table's mouse entry points, as the window hands
   // them on, then the flights played out.
   void playWithMouse(const PlayerAction& a) {
+    if (a.turnsFirst > 0) {
+      // The stock clicked on first, one click at a time.
+      for (int k = 0; k < a.turnsFirst; ++k) playWithMouse(firstStep(*table, a));
+      PlayerAction played = a;
+      played.turnsFirst = 0;
+      return playWithMouse(played);
+    }
     if (a.thenPile >= 0) {
       PlayerAction first = a;
       first.thenPile = first.thenCard = -1;
@@ -166,6 +174,25 @@ std::vector<std::pair<PlayerAction, std::uint64_t>> oneByOne(CardTable& t) {
       for (int j = 0; j < t.pileCount; ++j)
         if (j != i) attempt({PlayerAction::Drag, pile, card, static_cast<std::int16_t>(j)});
     }
+  }
+  // Where the stock's cycle is one position, the card each of its stops
+  // brings to the waste's top, played after the clicks that bring it up.
+  const TalonTurns turns = turnsToRestingTops(t.gameIndex, start);
+  for (int s = 0; s < turns.size; ++s) {
+    const std::int8_t clicks = turns.counts[static_cast<std::size_t>(s)];
+    start.restore(t, pool);
+    for (int k = 0; k < clicks; ++k) playOnOwnTable(t, firstStep(t, {PlayerAction::Click, 0, 0, -1, -1, -1, 1}));
+    const auto waste = static_cast<std::int16_t>(t.wasteFirst);
+    const auto top = static_cast<std::int16_t>(t.pile(waste)->count - 1);
+    PlayerAction a{PlayerAction::Click, waste, top, -1};
+    a.turnsFirst = clicks;
+    attempt(a);
+    a.kind = PlayerAction::Drag;
+    for (int j = 0; j < t.pileCount; ++j)
+      if (j != waste) {
+        a.target = static_cast<std::int16_t>(j);
+        attempt(a);
+      }
   }
   start.restore(t, pool);
   return found;
