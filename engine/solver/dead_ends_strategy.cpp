@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "engine/solver/key_set.h"
+#include "engine/solver/strategy_home_order.h"
 #include "games/game_def.h"
 
 namespace {
@@ -334,6 +335,14 @@ StrategyPlayOut playStrategyOut(const SearchState& s, std::int64_t budget, bool 
 }
 
 bool strategyCannotBeWon(int game, const SearchState& s, std::int64_t budget, const std::atomic<bool>* stop) {
-  return strategyCardHasNoPile(game, s) || strategyPilesStick(game, s) ||
-         playStrategyOut(s, budget, true, stop).outcome == StrategyPlayOut::Stuck;
+  if (strategyCardHasNoPile(game, s) || strategyPilesStick(game, s)) return true;
+  // Trying the orders the cards may go home in settles most positions
+  // cheaply either way; the play-out of the placements is left for the
+  // few it leaves open.
+  switch (strategyHomeOrder(s, StrategyHomeOrderBudget, stop).outcome) {
+    case StrategyHomeOrder::Found: return false;
+    case StrategyHomeOrder::None: return true;
+    case StrategyHomeOrder::OutOfBudget: break;
+  }
+  return playStrategyOut(s, budget, true, stop).outcome == StrategyPlayOut::Stuck;
 }

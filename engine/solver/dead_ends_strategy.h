@@ -34,6 +34,7 @@ StrategyPlayOut playStrategyOut(const SearchState& s, std::int64_t budget, bool 
                                 const std::atomic<bool>* stop = nullptr);
 
 // Whether no line of play clears the table: the cheap checks, then the
+// search over the orders home, then, where that runs out of budget, the
 // play-out.
 bool strategyCannotBeWon(int game, const SearchState& s, std::int64_t budget, const std::atomic<bool>* stop = nullptr);
 

@@ -134,10 +134,11 @@ TEST_F(StrategyPlayOutTest, JudgesEndGamesAsAFullSearchDoes) {
   EXPECT_GT(wonOnes, 0);
 }
 
-// Whole deals the line taken alone wins play out to a win.
+// Whole deals the line taken alone wins play out to a win, among them some
+// the play-out of placements alone could not settle.
 TEST(StrategyDeals, WinsFoundReplayToAWin) {
   const int strategy = findGame("Strategy");
-  for (const std::uint32_t deal : {2u, 3u}) {
+  for (const std::uint32_t deal : {2u, 3u, 20u, 91u}) {
     SCOPED_TRACE(deal);
     const std::string start = dealtPosition(strategy, deal);
     SolveBudget budget;
