@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 
+#include "engine/solver/accordion_line.h"
 #include "engine/solver/dead_ends_accordion.h"
 #include "engine/solver/dead_ends_bakers.h"
 #include "engine/solver/dead_ends_golf.h"
@@ -21,7 +22,7 @@ constexpr int AccordionGame = 0, BakersGame = 3, GolfGame = 16, InterregnumGame 
 bool cannotBeWon(int game, const SearchState& state, const std::atomic<bool>* stop) {
   if (game < 0 || game >= GameCount || state.pileCount() != gameDef(game).pileCount) return false;
   switch (game) {
-    case AccordionGame: return accordionCardStuck(state);
+    case AccordionGame: return accordionCannotBeWon(state, AccordionPlayBudget, stop);
     case BakersGame: return bakersCardsFrozen(state);
     case GolfGame: return golfCannotBeWon(state, GolfPlayBudget, stop);
     case InterregnumGame: return interregnumCardsFrozen(state);
