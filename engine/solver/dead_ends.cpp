@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 
+#include "engine/solver/accordion_line.h"
 #include "engine/solver/dead_ends_accordion.h"
 #include "engine/solver/dead_ends_bakers.h"
 #include "engine/solver/dead_ends_golf.h"
@@ -23,7 +24,7 @@ constexpr int ScorpionGame = 34;
 bool cannotBeWon(int game, const SearchState& state, const std::atomic<bool>* stop) {
   if (game < 0 || game >= GameCount || state.pileCount() != gameDef(game).pileCount) return false;
   switch (game) {
-    case AccordionGame: return accordionCardStuck(state);
+    case AccordionGame: return accordionCannotBeWon(state, AccordionPlayBudget, stop);
     case BakersGame: return bakersCardsFrozen(state);
     case GolfGame: return golfCannotBeWon(state, GolfPlayBudget, stop);
     case InterregnumGame: return interregnumCardsFrozen(state);

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/solver/accordion_line.h"
+
 namespace {
 
 // The stock, the left pile (the row's older cards, oldest at the bottom),
@@ -52,4 +54,11 @@ bool accordionCardStuck(const SearchState& s) {
     ranks |= 1u << (x / 4);
   }
   return false;
+}
+
+bool accordionCannotBeWon(const SearchState& s, std::int64_t budget, const std::atomic<bool>* stop) {
+  // The quick look first: the play-out costs far more.
+  if (accordionCardStuck(s)) return true;
+  const bool opening = s.pileCount() > Stock && 52 - s.cardCount(Stock) <= AccordionOpeningCards;
+  return accordionLineOutcome(s, opening ? AccordionOpeningBudget : budget, stop) == LineOutcome::Lost;
 }

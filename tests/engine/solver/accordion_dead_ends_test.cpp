@@ -5,7 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/solver/dead_ends.h"
+#include "engine/solver/dead_ends_accordion.h"
 #include "engine/solver/position_moves.h"
 #include "support/exhaustive_search.h"
 #include "support/played_table.h"
@@ -41,7 +41,7 @@ class AccordionDeadEnds : public PlayedTable {
           lay(Discard, {c});
       }
   }
-  bool dead() const { return cannotBeWon(AccordionGame, SearchState::capture(*table)); }
+  bool dead() const { return accordionCardStuck(SearchState::capture(*table)); }
 };
 
 TEST_F(AccordionDeadEnds, ACardNothingCanReachAfterTheFirstIsDead) {
