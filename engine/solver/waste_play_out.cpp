@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "games/game_def.h"
 #include "engine/solver/waste_piles.h"
@@ -22,6 +23,7 @@ struct PlayOut {
   std::array<int, Piles> height{};
   std::array<std::int8_t, 52> stock{};
   int stockLeft = 0, waste = -1, home = 0;
+  bool lookAhead = true;  // each turned card's pile chosen by playing on from each
 
   // The rank foundation f takes next, or -1 when it is full.
   int takes(int f) const {
@@ -92,6 +94,32 @@ struct PlayOut {
     }
     return fit >= 0 ? fit : empty >= 0 ? empty : latest;
   }
+  // Lays the turned card on pile p and plays on by the simple rule alone:
+  // the cards home at the end.
+  int layAndPlayOn(int p) const {
+    PlayOut o = *this;
+    o.lookAhead = false;
+    o.pile[p][o.height[p]++] = static_cast<std::int8_t>(o.waste);
+    o.waste = -1;
+    return o.run();
+  }
+  // Each turned card that fits no foundation tried on every pile (one empty
+  // pile standing for all), played on by the simple rule from there: the
+  // pile that plays out best, the rule's own choice among equals, and what
+  // it takes home. Taking that pile every time ends no worse than the rule
+  // alone, as each choice keeps a play-out at least as good as the last.
+  std::pair<int, int> bestPile() const {
+    const int usual = pileFor(waste);
+    std::pair<int, int> best{usual, layAndPlayOn(usual)};
+    bool emptyTried = height[usual] == 0;
+    for (int p = 0; p < Piles && best.second < 52; ++p) {
+      if (p == usual || (height[p] == 0 && emptyTried)) continue;
+      emptyTried = emptyTried || height[p] == 0;
+      const int h = layAndPlayOn(p);
+      if (h > best.second) best = {p, h};
+    }
+    return best;
+  }
   int run() {
     reckon();
     for (;;) {
@@ -102,7 +130,13 @@ struct PlayOut {
           while (height[p] > 0 && goHome(pile[p][height[p] - 1])) --height[p], moved = true;
       }
       if (waste >= 0) {
-        const int p = pileFor(waste);
+        int p = pileFor(waste);
+        if (lookAhead) {
+          const auto [pileBest, homeBest] = bestPile();
+          // A line by the rule alone wins from here: so does this play-out.
+          if (homeBest == 52) return 52;
+          p = pileBest;
+        }
         pile[p][height[p]++] = static_cast<std::int8_t>(waste);
         waste = -1;
       }
