@@ -12,6 +12,11 @@ namespace {
 
 constexpr int CalculationGame = 6;
 constexpr int Piles = 4, Never = 99;
+// How deep the play-out looks before laying a turned card: 0 lays it by the
+// rule alone; each level tries every pile and plays on one level shallower
+// from each. Two levels find most wins at once in both games, at a cost a
+// search of a few seconds still bears.
+constexpr int LookAheadLevels = 2;
 
 int rankOf(std::uint8_t byte) { return (byte & ~SearchState::FaceDownBit) % 52 / 4; }
 
@@ -23,7 +28,7 @@ struct PlayOut {
   std::array<int, Piles> height{};
   std::array<std::int8_t, 52> stock{};
   int stockLeft = 0, waste = -1, home = 0;
-  bool lookAhead = true;  // each turned card's pile chosen by playing on from each
+  int lookAhead = LookAheadLevels;  // levels left to look ahead
 
   // The rank foundation f takes next, or -1 when it is full.
   int takes(int f) const {
@@ -60,7 +65,6 @@ struct PlayOut {
     ++count[best];
     top[best] = rank;
     ++home;
-    reckon();
     return true;
   }
   // The waste pile for a card that fits no foundation: the one whose top
@@ -94,20 +98,20 @@ struct PlayOut {
     }
     return fit >= 0 ? fit : empty >= 0 ? empty : latest;
   }
-  // Lays the turned card on pile p and plays on by the simple rule alone:
-  // the cards home at the end.
+  // Lays the turned card on pile p and plays on, looking one level less
+  // far ahead: the cards home at the end.
   int layAndPlayOn(int p) const {
     PlayOut o = *this;
-    o.lookAhead = false;
+    o.lookAhead = lookAhead - 1;
     o.pile[p][o.height[p]++] = static_cast<std::int8_t>(o.waste);
     o.waste = -1;
     return o.run();
   }
-  // Each turned card that fits no foundation tried on every pile (one empty
-  // pile standing for all), played on by the simple rule from there: the
-  // pile that plays out best, the rule's own choice among equals, and what
-  // it takes home. Taking that pile every time ends no worse than the rule
-  // alone, as each choice keeps a play-out at least as good as the last.
+  // The turned card, which fits no foundation, tried on every pile (one
+  // empty pile standing for all) and played on from there: the pile that
+  // plays out best, the rule's own choice among equals, and what it takes
+  // home. As every pile is tried, the choice the shallower play-out would
+  // make is among them, so looking ahead seldom ends worse than not.
   std::pair<int, int> bestPile() const {
     const int usual = pileFor(waste);
     std::pair<int, int> best{usual, layAndPlayOn(usual)};
@@ -121,7 +125,6 @@ struct PlayOut {
     return best;
   }
   int run() {
-    reckon();
     for (;;) {
       for (bool moved = true; moved;) {
         moved = false;
@@ -130,10 +133,11 @@ struct PlayOut {
           while (height[p] > 0 && goHome(pile[p][height[p] - 1])) --height[p], moved = true;
       }
       if (waste >= 0) {
+        reckon();  // the waits as the cards just sent home leave them
         int p = pileFor(waste);
         if (lookAhead) {
           const auto [pileBest, homeBest] = bestPile();
-          // A line by the rule alone wins from here: so does this play-out.
+          // A shallower play-out wins from here: so does this one.
           if (homeBest == 52) return 52;
           p = pileBest;
         }

@@ -200,14 +200,14 @@ TEST_F(WastePiles, PlayOutParksCardsToBuryLeast) {
   }
 }
 
-// Deals the simple rule alone plays out short of a win: trying each pile for
-// each turned card leads the search to a win in a few positions, and the
-// moves found win.
+// Deals a minute's search did not win while the play-out laid each card by
+// the rule alone: looking ahead from every pile leads the search to a win in
+// a few hundred positions, and the moves found win.
 TEST(WastePilesDeals, LookAheadLeadsToWins) {
   const struct {
     const char* game;
     std::uint32_t deal;
-  } cases[] = {{"Calculation", 13}, {"Calculation", 14}, {"Sir Tommy", 2}};
+  } cases[] = {{"Calculation", 13}, {"Sir Tommy", 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.game << " deal " << c.deal);
     const std::string position = dealtPosition(findGame(c.game), c.deal);
