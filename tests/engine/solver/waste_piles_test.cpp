@@ -212,7 +212,8 @@ TEST(WastePilesDeals, LookAheadLeadsToWins) {
     SCOPED_TRACE(testing::Message() << c.game << " deal " << c.deal);
     const std::string position = dealtPosition(findGame(c.game), c.deal);
     SolveBudget budget;
-    budget.time = std::chrono::seconds(60);
+    // The positions bound the search, not a clock a loaded machine slows.
+    budget.time = std::chrono::minutes(5);
     budget.positions = 20000;
     const SolveResult result = solvePosition(position, true, budget);
     ASSERT_EQ(result.verdict, Verdict::Won);
