@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "games/game_def.h"
 #include "engine/solver/waste_piles.h"
@@ -11,6 +12,11 @@ namespace {
 
 constexpr int CalculationGame = 6;
 constexpr int Piles = 4, Never = 99;
+// How deep the play-out looks before laying a turned card: 0 lays it by the
+// rule alone; each level tries every pile and plays on one level shallower
+// from each. Two levels find most wins at once in both games, at a cost a
+// search of a few seconds still bears.
+constexpr int LookAheadLevels = 2;
 
 int rankOf(std::uint8_t byte) { return (byte & ~SearchState::FaceDownBit) % 52 / 4; }
 
@@ -22,6 +28,7 @@ struct PlayOut {
   std::array<int, Piles> height{};
   std::array<std::int8_t, 52> stock{};
   int stockLeft = 0, waste = -1, home = 0;
+  int lookAhead = LookAheadLevels;  // levels left to look ahead
 
   // The rank foundation f takes next, or -1 when it is full.
   int takes(int f) const {
@@ -58,7 +65,6 @@ struct PlayOut {
     ++count[best];
     top[best] = rank;
     ++home;
-    reckon();
     return true;
   }
   // The waste pile for a card that fits no foundation: the one whose top
@@ -92,8 +98,33 @@ struct PlayOut {
     }
     return fit >= 0 ? fit : empty >= 0 ? empty : latest;
   }
+  // Lays the turned card on pile p and plays on, looking one level less
+  // far ahead: the cards home at the end.
+  int layAndPlayOn(int p) const {
+    PlayOut o = *this;
+    o.lookAhead = lookAhead - 1;
+    o.pile[p][o.height[p]++] = static_cast<std::int8_t>(o.waste);
+    o.waste = -1;
+    return o.run();
+  }
+  // The turned card, which fits no foundation, tried on every pile (one
+  // empty pile standing for all) and played on from there: the pile that
+  // plays out best, the rule's own choice among equals, and what it takes
+  // home. As every pile is tried, the choice the shallower play-out would
+  // make is among them, so looking ahead seldom ends worse than not.
+  std::pair<int, int> bestPile() const {
+    const int usual = pileFor(waste);
+    std::pair<int, int> best{usual, layAndPlayOn(usual)};
+    bool emptyTried = height[usual] == 0;
+    for (int p = 0; p < Piles && best.second < 52; ++p) {
+      if (p == usual || (height[p] == 0 && emptyTried)) continue;
+      emptyTried = emptyTried || height[p] == 0;
+      const int h = layAndPlayOn(p);
+      if (h > best.second) best = {p, h};
+    }
+    return best;
+  }
   int run() {
-    reckon();
     for (;;) {
       for (bool moved = true; moved;) {
         moved = false;
@@ -102,7 +133,14 @@ struct PlayOut {
           while (height[p] > 0 && goHome(pile[p][height[p] - 1])) --height[p], moved = true;
       }
       if (waste >= 0) {
-        const int p = pileFor(waste);
+        reckon();  // the waits as the cards just sent home leave them
+        int p = pileFor(waste);
+        if (lookAhead) {
+          const auto [pileBest, homeBest] = bestPile();
+          // A shallower play-out wins from here: so does this one.
+          if (homeBest == 52) return 52;
+          p = pileBest;
+        }
         pile[p][height[p]++] = static_cast<std::int8_t>(waste);
         waste = -1;
       }

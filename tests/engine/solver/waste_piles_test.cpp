@@ -18,6 +18,7 @@
 #include "support/main_window.h"
 #include "support/exhaustive_search.h"
 #include "support/played_table.h"
+#include "support/solved_deals.h"
 
 namespace {
 
@@ -181,11 +182,42 @@ TEST_F(WastePiles, PlayOutParksCardsToBuryLeast) {
         {9, suitUpTo(Diamonds, Jack)}, {2, {{Jack, Hearts}, {King, Clubs}, {King, Spades}}}, {3, {{Queen, Hearts}}},
         {5, {{King, Hearts}}}, {0, {{Queen, Spades}, {Queen, Diamonds}, {King, Diamonds}}}},
        52},
+      // The Ten of spades lies under the Queen and King of hearts: parking
+      // the Kings where burying least looks best leaves no room for the
+      // Jack, while trying each pile for each turned card finds a way home
+      // for every card.
+      {"a card laid where playing on from it ends best",
+       {{6, suitUpTo(Clubs, Jack)}, {7, suitUpTo(Hearts, Jack)}, {8, suitUpTo(Spades, Nine)},
+        {9, suitUpTo(Diamonds, Jack)},
+        {5, {{King, Clubs}, {Queen, Clubs}, {Ten, Spades}, {Queen, Hearts}, {King, Hearts}}},
+        {0, {{Queen, Spades}, {Queen, Diamonds}, {Jack, Spades}, {King, Spades}, {King, Diamonds}}}},
+       52},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     layOut(tommy, c.piles);
     EXPECT_EQ(wastePlayOutHome(tommy, SearchState::capture(*table)), c.home);
+  }
+}
+
+// Deals a minute's search did not win while the play-out laid each card by
+// the rule alone: looking ahead from every pile leads the search to a win in
+// a few hundred positions, and the moves found win.
+TEST(WastePilesDeals, LookAheadLeadsToWins) {
+  const struct {
+    const char* game;
+    std::uint32_t deal;
+  } cases[] = {{"Calculation", 13}, {"Sir Tommy", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.game << " deal " << c.deal);
+    const std::string position = dealtPosition(findGame(c.game), c.deal);
+    SolveBudget budget;
+    // The positions bound the search, not a clock a loaded machine slows.
+    budget.time = std::chrono::minutes(5);
+    budget.positions = 20000;
+    const SolveResult result = solvePosition(position, true, budget);
+    ASSERT_EQ(result.verdict, Verdict::Won);
+    EXPECT_TRUE(replaysToAWin(position, result.moves));
   }
 }
 
