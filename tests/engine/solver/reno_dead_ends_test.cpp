@@ -102,6 +102,8 @@ TEST_F(RenoStuckCards, CardsThatCanOnlyWaitOnOneAnotherAreSeen) {
 
 // Small end games laid at random: none judged dead can be won by any line
 // of play, and the judgement is not idle (some are dead, some are won).
+// Turning the reserve's face-down top card up alone wins wherever trying
+// every move does.
 TEST_F(RenoStuckCards, NoEndGameJudgedDeadCanBeWon) {
   std::mt19937 random(11);
   JudgedPositions judged;
@@ -127,6 +129,9 @@ TEST_F(RenoStuckCards, NoEndGameJudgedDeadCanBeWon) {
     }
     SCOPED_TRACE(round);
     judged.check(*table, dead());
+    CardPool pool(*table);
+    std::unordered_set<std::uint64_t> seenAlone, seenAll;
+    EXPECT_EQ(winnable(*table, pool, seenAlone), winnable(*table, pool, seenAll, listAllMoves));
   }
   EXPECT_GT(judged.dead, 0);
   EXPECT_GT(judged.won, 0);
