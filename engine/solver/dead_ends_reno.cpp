@@ -117,12 +117,12 @@ class StuckCheck {
     return true;
   }
 
-  // A card other than a King off the waste or the stock goes onto a tableau
+  // A card other than a King goes off the waste or the stock onto a tableau
   // pile only onto the next higher card of the other colour, once that is
-  // on top of a tableau pile. Such a
-  // card at home never comes back; one under this card in the waste never
-  // gets there first; one in the waste or the reserve gets there only if it
-  // leaves; one on the tableau only once the cards over it are home.
+  // on top there. Such a card at home never comes back; one under this card
+  // in the waste never gets there first; one in the waste or the reserve
+  // gets there only if it leaves; one on the tableau once the cards over it
+  // (up to a King, who may carry the rest away) are home.
   bool mayBeLaidOn(int byte) const {
     const Where& w = at(byte);
     for (int suit = 0; suit < 4; ++suit) {
