@@ -18,6 +18,9 @@ constexpr std::array<unsigned, GameCount> symmetricRanges = [] {
   // Demon: any emptied pile is refilled alike, and the base card read off
   // the first foundation never leaves it.
   r[10] = Tableau | Foundations;
+  // Reno: an Ace goes onto any empty foundation. Not the tableau: a click
+  // lays a King on the first Ace of the other colour it finds there.
+  r[11] = Foundations;
   r[12] = r[13] = r[14] = Tableau | Foundations;  // the Forty Thieves family
   r[20] = Tableau | Foundations;            // Klondike
   r[21] = Foundations;                      // Agnes I: the stock deals onto the tableau

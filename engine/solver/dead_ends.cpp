@@ -10,13 +10,14 @@
 #include "engine/solver/dead_ends_interregnum.h"
 #include "engine/solver/dead_ends_klondike.h"
 #include "engine/solver/dead_ends_pyramid.h"
+#include "engine/solver/dead_ends_reno.h"
 #include "engine/solver/dead_ends_scorpion.h"
 #include "engine/solver/dead_ends_strategy.h"
 #include "games/game_def.h"
 
 namespace {
 
-constexpr int AccordionGame = 0, BakersGame = 3, GolfGame = 16, InterregnumGame = 19, KlondikeGame = 20, AgnesIGame = 21, StrategyGame = 39;
+constexpr int AccordionGame = 0, BakersGame = 3, RenoGame = 11, GolfGame = 16, InterregnumGame = 19, KlondikeGame = 20, AgnesIGame = 21, StrategyGame = 39;
 constexpr int ScorpionGame = 34;
 
 }  // namespace
@@ -26,6 +27,7 @@ bool cannotBeWon(int game, const SearchState& state, const std::atomic<bool>* st
   switch (game) {
     case AccordionGame: return accordionCannotBeWon(state, AccordionPlayBudget, stop);
     case BakersGame: return bakersCardsFrozen(state);
+    case RenoGame: return renoCardStuck(state);
     case GolfGame: return golfCannotBeWon(state, GolfPlayBudget, stop);
     case InterregnumGame: return interregnumCardsFrozen(state);
     case PyramidGame: return pyramidCannotBeWon(state, PyramidPlayBudget, stop);

@@ -5,13 +5,14 @@
 #include "cards/pile.h"
 #include "engine/card_table.h"
 #include "engine/solver/forced_moves_idiot.h"
+#include "engine/solver/forced_moves_reno.h"
 #include "engine/solver/forced_moves_strategy.h"
 #include "engine/solver/waste_piles.h"
 #include "rules/rules.h"
 
 namespace {
 
-constexpr int IdiotGame = 18, StrategyGame = 39;
+constexpr int RenoGame = 11, IdiotGame = 18, StrategyGame = 39;
 
 // Why a card may go home alone. In these games a tableau card is worth
 // keeping out only as a place to build the next lower card on (of the suits
@@ -138,13 +139,15 @@ bool nothingBuildsOn(const CardTable& t, const SearchState& s, int from, std::ui
 }  // namespace
 
 bool forcesMoves(int game) {
-  return sendsHomeAlone(game) || turnsOverAlone(game) || hasWastePiles(game) || game == IdiotGame || game == StrategyGame;
+  return sendsHomeAlone(game) || turnsOverAlone(game) || hasWastePiles(game) || game == IdiotGame || game == StrategyGame ||
+         game == RenoGame;
 }
 
 int forcedMove(const CardTable& t, const std::vector<PositionMove>& moves) {
   if (hasWastePiles(t.gameIndex)) return wastePilesForcedMove(t, moves);
   if (t.gameIndex == IdiotGame) return idiotForcedDiscard(t, moves);
   if (t.gameIndex == StrategyGame) return strategyForcedMove(t, moves);
+  if (t.gameIndex == RenoGame) return renoForcedMove(t, moves);
   const bool home = sendsHomeAlone(t.gameIndex) && t.foundationFirst >= 0, turn = turnsOverAlone(t.gameIndex);
   if (!(home || turn) || t.tableauFirst < 0) return -1;
   const SearchState before = SearchState::capture(t);

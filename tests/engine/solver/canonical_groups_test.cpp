@@ -34,6 +34,7 @@ TEST_F(CanonicalGroups, PilesPlayedAlikeCompareAsOneAndOnlyThose) {
     bool same;
   } cases[] = {
       {"Demon", false, 3, 6, true},        // tableau
+      {"Reno", false, 3, 6, false},        // a click lays a King on the first Ace it finds
       {"Agnes II", false, 8, 14, true},    // tableau
       {"Agnes II", false, 1, 7, false},    // the reserve the stock deals onto
       {"Agnes II", true, 1, 7, true},      // ... with nothing left to deal
