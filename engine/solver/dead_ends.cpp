@@ -6,6 +6,7 @@
 #include "engine/solver/dead_ends_accordion.h"
 #include "engine/solver/dead_ends_bakers.h"
 #include "engine/solver/dead_ends_golf.h"
+#include "engine/solver/dead_ends_idiot.h"
 #include "engine/solver/dead_ends_interregnum.h"
 #include "engine/solver/dead_ends_klondike.h"
 #include "engine/solver/dead_ends_pyramid.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr int AccordionGame = 0, BakersGame = 3, GolfGame = 16, InterregnumGame = 19, KlondikeGame = 20, AgnesIGame = 21, StrategyGame = 39;
+constexpr int AccordionGame = 0, BakersGame = 3, GolfGame = 16, IdiotGame = 18, InterregnumGame = 19, KlondikeGame = 20, AgnesIGame = 21, StrategyGame = 39;
 
 }  // namespace
 
@@ -24,6 +25,7 @@ bool cannotBeWon(int game, const SearchState& state, const std::atomic<bool>* st
     case AccordionGame: return accordionCardStuck(state);
     case BakersGame: return bakersCardsFrozen(state);
     case GolfGame: return golfCannotBeWon(state, GolfPlayBudget, stop);
+    case IdiotGame: return idiotCannotBeWon(state, idiotPlayBudget(state), stop);
     case InterregnumGame: return interregnumCardsFrozen(state);
     case PyramidGame: return pyramidCannotBeWon(state, PyramidPlayBudget, stop);
     case StrategyGame: return strategyCannotBeWon(game, state, StrategyPlayBudget, stop);
