@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <random>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
 #include "engine/solver/dead_ends_idiot.h"
 #include "engine/solver/position_moves.h"
+#include "engine/solver/solver.h"
 #include "games/game_def.h"
 #include "support/exhaustive_search.h"
 #include "support/played_table.h"
+#include "support/solved_deals.h"
 
 namespace {
 
@@ -122,6 +126,47 @@ TEST_F(IdiotPlayOut, JudgesEndGamesAsAFullSearchDoes) {
   }
   EXPECT_GT(deadOnes, 20);
   EXPECT_GT(wonOnes, 20);
+}
+
+// The lone moves the search takes, a winning line's first move among them,
+// decide every end game as the full listing does.
+TEST_F(IdiotPlayOut, MovesTakenAloneKeepEveryWin) {
+  std::mt19937 random(81);
+  for (int round = 0; round < 100; ++round) {
+    std::vector<CardSpec> deck;
+    for (int suit = 0; suit < 4; ++suit)
+      for (int rank = 0; rank < 13; ++rank) deck.push_back({rank, suit});
+    std::shuffle(deck.begin(), deck.end(), random);
+    const int rounds = 1 + static_cast<int>(random() % 2);
+    std::vector<CardSpec> inPlay;
+    for (const CardSpec& c : deck)
+      if (c.rank == Ace || static_cast<int>(inPlay.size()) < 4 * rounds + 8) inPlay.push_back(c);
+    selectEmpty(IdiotGame);
+    for (int k = 0; k < static_cast<int>(inPlay.size()); ++k)
+      lay(k < 4 * rounds ? Stock : FirstPile + static_cast<int>(random() % 4), {inPlay[static_cast<std::size_t>(k)]});
+    SCOPED_TRACE(round);
+    if (table->callIsWon() != 0) continue;
+    EXPECT_EQ(won(listMoves), won(listAllMoves));
+  }
+}
+
+// Whole deals: lost ones are proven so at the start, and won ones are found
+// and play out to a win.
+TEST(IdiotDeals, AreDecidedAndWinsReplay) {
+  const struct {
+    std::uint32_t deal;
+    Verdict verdict;
+  } cases[] = {{3, Verdict::Lost}, {4, Verdict::Won}, {10, Verdict::Won}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.deal);
+    const std::string start = dealtPosition(IdiotGame, c.deal);
+    SolveBudget budget;
+    budget.time = std::chrono::seconds(120);
+    const SolveResult result = solvePosition(start, true, budget);
+    ASSERT_EQ(result.verdict, c.verdict);
+    if (result.verdict == Verdict::Won) EXPECT_TRUE(replaysToAWin(start, result.moves));
+    else EXPECT_EQ(result.positions, 0);
+  }
 }
 
 }  // namespace
