@@ -7,6 +7,7 @@
 #include "engine/solver/dead_ends_accordion.h"
 #include "engine/solver/dead_ends_bakers.h"
 #include "engine/solver/dead_ends_golf.h"
+#include "engine/solver/dead_ends_idiot.h"
 #include "engine/solver/dead_ends_interregnum.h"
 #include "engine/solver/dead_ends_klondike.h"
 #include "engine/solver/dead_ends_pyramid.h"
@@ -17,8 +18,16 @@
 
 namespace {
 
-constexpr int AccordionGame = 0, BakersGame = 3, RenoGame = 11, GolfGame = 16, InterregnumGame = 19, KlondikeGame = 20, AgnesIGame = 21, StrategyGame = 39;
+constexpr int AccordionGame = 0;
+constexpr int BakersGame = 3;
+constexpr int RenoGame = 11;
+constexpr int GolfGame = 16;
+constexpr int IdiotGame = 18;
+constexpr int InterregnumGame = 19;
+constexpr int KlondikeGame = 20;
+constexpr int AgnesIGame = 21;
 constexpr int ScorpionGame = 34;
+constexpr int StrategyGame = 39;
 
 }  // namespace
 
@@ -29,6 +38,7 @@ bool cannotBeWon(int game, const SearchState& state, const std::atomic<bool>* st
     case BakersGame: return bakersCardsFrozen(state);
     case RenoGame: return renoCardStuck(state);
     case GolfGame: return golfCannotBeWon(state, GolfPlayBudget, stop);
+    case IdiotGame: return idiotCannotBeWon(state, idiotPlayBudget(state), stop);
     case InterregnumGame: return interregnumCardsFrozen(state);
     case PyramidGame: return pyramidCannotBeWon(state, PyramidPlayBudget, stop);
     case ScorpionGame: return scorpionLinksFrozen(state);

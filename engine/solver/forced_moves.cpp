@@ -145,7 +145,7 @@ bool forcesMoves(int game) {
 
 int forcedMove(const CardTable& t, const std::vector<PositionMove>& moves) {
   if (hasWastePiles(t.gameIndex)) return wastePilesForcedMove(t, moves);
-  if (t.gameIndex == IdiotGame) return idiotForcedDiscard(t, moves);
+  if (t.gameIndex == IdiotGame) return idiotForcedMove(t, moves);
   if (t.gameIndex == StrategyGame) return strategyForcedMove(t, moves);
   if (t.gameIndex == RenoGame) return renoForcedMove(t, moves);
   const bool home = sendsHomeAlone(t.gameIndex) && t.foundationFirst >= 0, turn = turnsOverAlone(t.gameIndex);

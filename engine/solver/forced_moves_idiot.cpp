@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/card_table.h"
+#include "engine/solver/dead_ends_idiot.h"
 
 // Why such a discard may be taken alone. Take any line that keeps the card
 // (X) and leave out X's own moves (its discard, its moves onto empty piles):
@@ -53,7 +54,55 @@ bool lowerAllDiscarded(const SearchState& s, int discard, int rank, int suit) {
   return wanted == 0;
 }
 
+// Whether the move is the one the play-out names, told by the cards it takes
+// off and lays on each pile.
+bool isMove(const CardTable& t, const SearchState& before, const SearchState& after, const IdiotMove& move) {
+  if (before.pileCount() != after.pileCount()) return false;
+  auto change = [&](int pile) { return after.cardCount(pile) - before.cardCount(pile); };
+  if (move.kind == IdiotMove::Deal) return t.stockPile >= 0 && change(t.stockPile) < 0;
+  for (int i = 0; i < before.pileCount(); ++i) {
+    int wanted = 0;
+    if (i == t.tableauFirst + move.from) wanted = -1;
+    if (move.kind == IdiotMove::Discard && i == t.foundationFirst) wanted = 1;
+    if (move.kind == IdiotMove::Shift && i == t.tableauFirst + move.to) wanted = 1;
+    if (change(i) != wanted) return false;
+  }
+  return true;
+}
+
+// Whether the move moves a lone card onto an empty pile, leaving its own
+// pile empty.
+bool movesLoneCard(const CardTable& t, const SearchState& s, const IdiotMove& move) {
+  return move.kind == IdiotMove::Shift && s.cardCount(t.tableauFirst + move.from) == 1;
+}
+
 }  // namespace
+
+// A move a winning line starts with loses no win, so it may be taken alone;
+// the play-out finds such a line for most won positions at once. A search
+// must not go round a circle of such moves, though, or it would take the
+// circle for a loss. A deal (one round fewer in the stock), a discard (one
+// card fewer in play) and a card moved off another onto an empty pile (one
+// card fewer lying on a card) each bring the end nearer for good, as no move
+// undoes any of them, weighed in that order. A lone card moved from pile to
+// pile does not, and the next line found might move it back: it is taken
+// alone only where the line found from where it leads starts with one of
+// the others, which is then taken alone there in turn, so that two steps
+// always bring the end nearer.
+int idiotForcedMove(const CardTable& t, const std::vector<PositionMove>& moves) {
+  if (const int discard = idiotForcedDiscard(t, moves); discard >= 0) return discard;
+  const SearchState before = SearchState::capture(t);
+  const IdiotMove first = idiotWinningMove(before, idiotPlayBudget(before));
+  if (first.kind == IdiotMove::None) return -1;
+  for (std::size_t i = 0; i < moves.size(); ++i) {
+    const PositionMove& m = moves[i];
+    if ((m.outcome != 0 && m.outcome != 1) || !isMove(t, before, m.after, first)) continue;
+    if (!movesLoneCard(t, before, first) || m.outcome == 1) return static_cast<int>(i);
+    const IdiotMove next = idiotWinningMove(m.after, idiotPlayBudget(m.after));
+    return next.kind != IdiotMove::None && !movesLoneCard(t, m.after, next) ? static_cast<int>(i) : -1;
+  }
+  return -1;
+}
 
 int idiotForcedDiscard(const CardTable& t, const std::vector<PositionMove>& moves) {
   if (t.stockPile < 0 || t.foundationFirst < 0 || t.tableauFirst < 0) return -1;

@@ -10,3 +10,7 @@ class CardTable;
 // card once the stock is dealt out (a higher card of its suit then always
 // shows). Gives the move's index in `moves`, or -1.
 int idiotForcedDiscard(const CardTable& table, const std::vector<PositionMove>& moves);
+
+// idiotForcedDiscard, or else the first move of a winning line where a
+// play-out of the position finds one: either loses no win.
+int idiotForcedMove(const CardTable& table, const std::vector<PositionMove>& moves);

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/solver/dead_ends_idiot.h"
+#include "engine/solver/position_moves.h"
+#include "engine/solver/solver.h"
+#include "games/game_def.h"
+#include "support/exhaustive_search.h"
+#include "support/played_table.h"
+#include "support/solved_deals.h"
+
+namespace {
+
+using namespace hand;
+
+constexpr int IdiotGame = 18;
+constexpr int Stock = 0, Discard = 1, FirstPile = 2;
+
+class IdiotPlayOut : public PlayedTable {
+ protected:
+  void SetUp() override {
+    PlayedTable::SetUp();
+    selectEmpty(IdiotGame);
+    table->relayout(640, 521);
+  }
+  void layOut(const std::vector<PileCards>& piles) {
+    selectEmpty(IdiotGame);
+    for (const PileCards& p : piles) lay(p.pile, p.cards);
+  }
+  bool dead() const { return idiotCannotBeWon(SearchState::capture(*table), std::int64_t{1} << 20); }
+  // Every line of play through the table's own rules.
+  bool won(PositionLister list = listAllMoves) {
+    CardPool pool(*table);
+    const SearchState start = SearchState::capture(*table);
+    std::unordered_set<std::uint64_t> seen;
+    const bool w = winnable(*table, pool, seen, list);
+    start.restore(*table, pool);
+    return w;
+  }
+};
+
+// Hand-made positions, each hanging on one way a card can or cannot go.
+TEST_F(IdiotPlayOut, SeesWhichCardsCanBeDiscarded) {
+  const struct {
+    const char* what;
+    std::vector<PileCards> piles;
+    bool dead;
+  } cases[] = {
+      {"a King over its own Ace, no pile to move it to",
+       {{FirstPile, {{Ace, Hearts}, {King, Hearts}}}, {3, {{Ace, Clubs}}}, {4, {{Ace, Diamonds}}}, {5, {{Ace, Spades}}}},
+       true},
+      {"the same King with an empty pile to move it to",
+       {{FirstPile, {{Ace, Hearts}, {King, Hearts}}}, {3, {{Ace, Clubs}}}, {4, {{Ace, Diamonds}, {Ace, Spades}}}},
+       false},
+      {"the last card of the stock, an Ace, comes onto another pile than the King",
+       {{Stock, {{Ace, Hearts}}}, {FirstPile, {{Ace, Clubs}}}, {3, {{King, Hearts}}}, {4, {{Ace, Diamonds}}},
+        {5, {{Ace, Spades}}}},
+       false},
+      {"the same Ace comes onto the King",
+       {{Stock, {{Ace, Hearts}}}, {FirstPile, {{King, Hearts}}}, {3, {{Ace, Clubs}}}, {4, {{Ace, Diamonds}}},
+        {5, {{Ace, Spades}}}},
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    layOut(c.piles);
+    EXPECT_EQ(dead(), c.dead);
+    EXPECT_EQ(won(), !c.dead);
+  }
+}
+
+// Small random end games, a round or two still in the stock: the play-out
+// calls exactly those lost that no line through the table's rules wins, and
+// where it finds a win the move it starts with keeps one.
+TEST_F(IdiotPlayOut, JudgesEndGamesAsAFullSearchDoes) {
+  std::mt19937 random(18);
+  int deadOnes = 0, wonOnes = 0;
+  for (int round = 0; round < 150; ++round) {
+    std::vector<CardSpec> deck;
+    for (int suit = 0; suit < 4; ++suit)
+      for (int rank = 0; rank < 13; ++rank) deck.push_back({rank, suit});
+    std::stable_partition(deck.begin(), deck.end(), [](const CardSpec& c) { return c.rank == Ace; });
+    std::shuffle(deck.begin() + 4, deck.end(), random);
+    const int rounds = static_cast<int>(random() % 3), others = 4 * rounds + 2 + static_cast<int>(random() % 4);
+    std::vector<CardSpec> inPlay(deck.begin(), deck.begin() + 4 + others);
+    std::shuffle(inPlay.begin(), inPlay.end(), random);
+    selectEmpty(IdiotGame);
+    for (int k = 0; k < static_cast<int>(inPlay.size()); ++k)
+      lay(k < 4 * rounds ? Stock : FirstPile + static_cast<int>(random() % 4), {inPlay[static_cast<std::size_t>(k)]});
+    SCOPED_TRACE(round);
+    if (table->callIsWon() != 0) continue;
+    const bool judgedDead = dead(), canWin = won();
+    EXPECT_NE(judgedDead, canWin);
+    deadOnes += judgedDead;
+    wonOnes += canWin;
+    if (!canWin) continue;
+    const IdiotMove first = idiotWinningMove(SearchState::capture(*table), std::int64_t{1} << 20);
+    ASSERT_NE(first.kind, IdiotMove::None);
+    CardPool pool(*table);
+    bool kept = false;
+    for (const PositionMove& m : listAllMoves(*table, pool)) {
+      const SearchState here = SearchState::capture(*table);
+      const int stockLeft = m.after.cardCount(Stock) - here.cardCount(Stock);
+      const bool same = first.kind == IdiotMove::Deal
+                            ? stockLeft < 0
+                            : stockLeft == 0 && m.after.cardCount(FirstPile + first.from) < here.cardCount(FirstPile + first.from) &&
+                                  (first.kind == IdiotMove::Discard) == (m.after.cardCount(Discard) > here.cardCount(Discard)) &&
+                                  (first.kind != IdiotMove::Shift || m.after.cardCount(FirstPile + first.to) == 1);
+      if (!same) continue;
+      if (m.outcome == 1) {
+        kept = true;
+        break;
+      }
+      m.after.restore(*table, pool);
+      kept = won();
+      here.restore(*table, pool);
+      break;
+    }
+    EXPECT_TRUE(kept);
+  }
+  EXPECT_GT(deadOnes, 20);
+  EXPECT_GT(wonOnes, 20);
+}
+
+// The lone moves the search takes, a winning line's first move among them,
+// decide every end game as the full listing does.
+TEST_F(IdiotPlayOut, MovesTakenAloneKeepEveryWin) {
+  std::mt19937 random(81);
+  for (int round = 0; round < 100; ++round) {
+    std::vector<CardSpec> deck;
+    for (int suit = 0; suit < 4; ++suit)
+      for (int rank = 0; rank < 13; ++rank) deck.push_back({rank, suit});
+    std::shuffle(deck.begin(), deck.end(), random);
+    const int rounds = 1 + static_cast<int>(random() % 2);
+    std::vector<CardSpec> inPlay;
+    for (const CardSpec& c : deck)
+      if (c.rank == Ace || static_cast<int>(inPlay.size()) < 4 * rounds + 8) inPlay.push_back(c);
+    selectEmpty(IdiotGame);
+    for (int k = 0; k < static_cast<int>(inPlay.size()); ++k)
+      lay(k < 4 * rounds ? Stock : FirstPile + static_cast<int>(random() % 4), {inPlay[static_cast<std::size_t>(k)]});
+    SCOPED_TRACE(round);
+    if (table->callIsWon() != 0) continue;
+    EXPECT_EQ(won(listMoves), won(listAllMoves));
+  }
+}
+
+// Whole deals: lost ones are proven so at the start, and won ones are found
+// and play out to a win.
+TEST(IdiotDeals, AreDecidedAndWinsReplay) {
+  const struct {
+    std::uint32_t deal;
+    Verdict verdict;
+  } cases[] = {{3, Verdict::Lost}, {4, Verdict::Won}, {10, Verdict::Won}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.deal);
+    const std::string start = dealtPosition(IdiotGame, c.deal);
+    SolveBudget budget;
+    budget.time = std::chrono::seconds(120);
+    const SolveResult result = solvePosition(start, true, budget);
+    ASSERT_EQ(result.verdict, c.verdict);
+    if (result.verdict == Verdict::Won) EXPECT_TRUE(replaysToAWin(start, result.moves));
+    else EXPECT_EQ(result.positions, 0);
+  }
+}
+
+}  // namespace
