@@ -1,8 +1,8 @@
 #include "engine/solver/accordion_line.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
-#include <unordered_map>
 #include <vector>
 
 // Why playing out on the line's ends alone is exact. The left pile and the
@@ -35,13 +35,20 @@ std::uint32_t top(unsigned dealt, unsigned a, unsigned b, unsigned c) { return d
 unsigned dealtOf(std::uint32_t t) { return t >> 18; }
 unsigned cardAt(std::uint32_t t, int k) { return t >> (12 - 6 * k) & 63u; }
 
+// Where a word goes in a table of 2^(64 - shift) places: the high bits of
+// a product, which every bit of the word stirs (the low bits of a product
+// only see the word's low bits, and these, the last card, repeat a lot).
+std::size_t placeOf(std::uint32_t word, int shift) {
+  return static_cast<std::size_t>((std::uint64_t{word} * 0x9E3779B97F4A7C15u) >> shift);
+}
+
 // A set of words, emptied in the time its own entries take.
 class WordSet {
  public:
   bool insert(std::uint32_t word) {
     if (2 * (used_.size() + 1) > slots_.size()) grow();
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = spread(word) & mask;; i = (i + 1) & mask) {
+    for (std::size_t i = placeOf(word, shift_);; i = (i + 1) & mask) {
       if (slots_[i] == word + 1) return false;
       if (slots_[i] == 0) {
         slots_[i] = word + 1;
@@ -56,17 +63,68 @@ class WordSet {
   }
 
  private:
-  static std::size_t spread(std::uint32_t w) { return static_cast<std::size_t>(w * 0x9E3779B1u ^ w >> 13); }
   void grow() {
     std::vector<std::uint32_t> old;
     old.swap(slots_);
     slots_.assign(old.empty() ? 64 : 2 * old.size(), 0);
+    shift_ = 64 - std::countr_zero(slots_.size());
     used_.clear();
     for (const std::uint32_t s : old)
       if (s) insert(s - 1);
   }
   std::vector<std::uint32_t> slots_;
   std::vector<std::size_t> used_;
+  int shift_ = 64;
+};
+
+// Which stretch of a pool of words each word stands for.
+struct Range {
+  std::uint32_t start = 0, count = 0;
+};
+
+class RangeMap {
+ public:
+  const Range* find(std::uint32_t word) const {
+    if (keys_.empty()) return nullptr;
+    const std::size_t mask = keys_.size() - 1;
+    for (std::size_t i = placeOf(word, shift_);; i = (i + 1) & mask) {
+      if (keys_[i] == word + 1) return &values_[i];
+      if (keys_[i] == 0) return nullptr;
+    }
+  }
+  // For a word not in the map yet.
+  void add(std::uint32_t word, Range range) {
+    if (2 * (count_ + 1) > keys_.size()) grow();
+    const std::size_t mask = keys_.size() - 1;
+    std::size_t i = placeOf(word, shift_);
+    while (keys_[i] != 0) i = (i + 1) & mask;
+    keys_[i] = word + 1;
+    values_[i] = range;
+    ++count_;
+  }
+  void clear() {
+    keys_.clear();
+    values_.clear();
+    count_ = 0;
+  }
+
+ private:
+  void grow() {
+    std::vector<std::uint32_t> oldKeys;
+    std::vector<Range> oldValues;
+    oldKeys.swap(keys_);
+    oldValues.swap(values_);
+    keys_.assign(oldKeys.empty() ? 1024 : 2 * oldKeys.size(), 0);
+    values_.assign(keys_.size(), {});
+    shift_ = 64 - std::countr_zero(keys_.size());
+    count_ = 0;
+    for (std::size_t i = 0; i < oldKeys.size(); ++i)
+      if (oldKeys[i]) add(oldKeys[i] - 1, oldValues[i]);
+  }
+  std::vector<std::uint32_t> keys_;
+  std::vector<Range> values_;
+  std::size_t count_ = 0;
+  int shift_ = 64;
 };
 
 // The room one place of the line works in while what can be played over
@@ -76,19 +134,47 @@ struct Level {
   std::vector<std::uint32_t> open, results;
 };
 
-class LinePlay {
- public:
-  LinePlay(const std::array<std::uint8_t, MaxCards>& stock, unsigned stockCount, std::int64_t budget,
-           const std::atomic<bool>* stop)
-      : stock_(stock), stockCount_(stockCount), budget_(budget), stop_(stop), levels_(MaxCards) {}
+}  // namespace
 
-  LineOutcome play(const std::vector<std::uint8_t>& line) {
+// What one deal's stock lets the line come to, kept from one position of
+// the deal to the next. Stock cards are counted from the first card of the
+// stock the room was made for, so a later position (its stock a tail of
+// that one) finds the outcomes worked out before under the same words.
+class AccordionPlayOut::Room {
+ public:
+  Room() : levels_(MaxCards) {}
+
+  // Takes the position's stock (top first): the same deal's stock as before
+  // or a tail of it keeps what was worked out; any other starts afresh.
+  // Gives how many cards of the kept stock are dealt already.
+  unsigned useStock(const std::array<std::uint8_t, MaxCards>& stock, unsigned count) {
+    if (count <= stockCount_) {
+      const unsigned base = stockCount_ - count;
+      bool same = true;
+      for (unsigned k = 0; k < count && same; ++k) same = stock_[base + k] == stock[k];
+      if (same) return base;
+    }
+    stock_ = stock;
+    stockCount_ = count;
+    memo_.clear();
+    pool_.clear();
+    return 0;
+  }
+
+  void setLimits(std::int64_t budget, const PlayOutStop& stop) {
+    budget_ = budget;
+    stop_ = stop;
+    failed_ = false;
+  }
+  std::int64_t spentPlaces() const { return spentPlaces_; }
+
+  LineOutcome play(const std::vector<std::uint8_t>& line, unsigned base) {
     const std::size_t n = line.size();
     std::vector<std::uint32_t> starts;
     if (n >= 4) {
       // Level by level down from the last card's: what the line can come to
       // over each of its cards, from what it came to over the one after.
-      starts.push_back(top(0, line[n - 3], line[n - 2], line[n - 1]));
+      starts.push_back(top(base, line[n - 3], line[n - 2], line[n - 1]));
       for (std::size_t p = n - 4;; --p) {
         over(p, line[p], starts);
         if (failed_) return LineOutcome::Unknown;
@@ -97,7 +183,7 @@ class LinePlay {
       }
       return fromShortLines(starts, 3);
     }
-    std::uint32_t first = static_cast<std::uint32_t>(n) << 24;
+    std::uint32_t first = static_cast<std::uint32_t>(n) << 24 | base << 18;
     for (std::size_t k = 0; k < n; ++k) first |= static_cast<std::uint32_t>(line[k]) << (12 - 6 * k);
     return fromShortLines({first}, 0);
   }
@@ -135,19 +221,15 @@ class LinePlay {
     }
   }
 
-  struct Range {
-    std::uint32_t start = 0, count = 0;
-  };
-
   Range overMemo(std::size_t p, unsigned dealt, unsigned d, unsigned a, unsigned b, unsigned c) {
     const std::uint32_t key = dealt << 24 | d << 18 | a << 12 | b << 6 | c;
-    if (const auto it = memo_.find(key); it != memo_.end()) return it->second;
+    if (const Range* known = memo_.find(key)) return *known;
     over(p, d, {top(dealt, a, b, c)});
     if (failed_) return {};
     const std::vector<std::uint32_t>& results = levels_[p].results;
     const Range r{static_cast<std::uint32_t>(pool_.size()), static_cast<std::uint32_t>(results.size())};
     pool_.insert(pool_.end(), results.begin(), results.end());
-    memo_.emplace(key, r);
+    memo_.add(key, r);
     return r;
   }
 
@@ -190,24 +272,31 @@ class LinePlay {
 
   bool spent() {
     if (failed_) return true;
-    if (--budget_ < 0 || ((budget_ & 4095) == 0 && stop_ && stop_->load(std::memory_order_relaxed)))
-      failed_ = true;
+    ++spentPlaces_;
+    if (--budget_ < 0 || ((budget_ & 4095) == 0 && stop_.due())) failed_ = true;
     return failed_;
   }
 
-  const std::array<std::uint8_t, MaxCards>& stock_;
-  unsigned stockCount_;
-  std::int64_t budget_;
-  const std::atomic<bool>* stop_;
+  std::array<std::uint8_t, MaxCards> stock_{};
+  unsigned stockCount_ = 0;
+  std::int64_t budget_ = 0, spentPlaces_ = 0;
+  PlayOutStop stop_;
   bool failed_ = false;
   std::vector<Level> levels_;
-  std::unordered_map<std::uint32_t, Range> memo_;
+  RangeMap memo_;
   std::vector<std::uint32_t> pool_;
 };
 
-}  // namespace
+bool PlayOutStop::due() const {
+  return (cancel && cancel->load(std::memory_order_relaxed)) || std::chrono::steady_clock::now() >= deadline;
+}
 
-LineOutcome accordionLineOutcome(const SearchState& s, std::int64_t budget, const std::atomic<bool>* stop) {
+AccordionPlayOut::AccordionPlayOut() : room_(std::make_unique<Room>()) {}
+AccordionPlayOut::~AccordionPlayOut() = default;
+
+std::int64_t AccordionPlayOut::placesLookedAt() const { return room_->spentPlaces(); }
+
+LineOutcome AccordionPlayOut::outcome(const SearchState& s, std::int64_t budget, const PlayOutStop& stop) {
   if (s.pileCount() <= LastPlace) return LineOutcome::Unknown;
   std::vector<std::uint8_t> line;
   for (int pile = LeftPile; pile <= LastPlace; ++pile)
@@ -218,5 +307,11 @@ LineOutcome accordionLineOutcome(const SearchState& s, std::int64_t budget, cons
   for (int k = 0; k < stockCount; ++k) stock[static_cast<std::size_t>(k)] = face(s.card(Stock, stockCount - 1 - k));
   for (const std::uint8_t c : line)
     if (c >= MaxCards) return LineOutcome::Unknown;
-  return LinePlay(stock, static_cast<unsigned>(stockCount), budget, stop).play(line);
+  const unsigned base = room_->useStock(stock, static_cast<unsigned>(stockCount));
+  room_->setLimits(budget, stop);
+  return room_->play(line, base);
+}
+
+LineOutcome accordionLineOutcome(const SearchState& state, std::int64_t budget, const std::atomic<bool>* stop) {
+  return AccordionPlayOut().outcome(state, budget, {stop});
 }

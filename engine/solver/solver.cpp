@@ -10,6 +10,7 @@
 #include "engine/solver/dead_ends.h"
 #include "engine/solver/key_set.h"
 #include "engine/solver/own_table.h"
+#include "engine/solver/settled_at_once.h"
 #include "engine/solver/search_plan.h"
 #include "engine/solver/state_arena.h"
 
@@ -104,9 +105,18 @@ class Search {
     if (start == 1) return Verdict::Won;
     if (start != 0) return Verdict::Lost;
     const SearchState root = SearchState::capture(table_);
-    if (cannotBeWon(table_.gameIndex, root, cancel_)) return Verdict::Lost;
     deadline_ = started_ + budget_.time;
     positionLimit_ = budget_.positions;
+    // A game whose lines can all be played out far faster than searched is
+    // settled so first; the search only goes on where that was left open.
+    Settled settled = settleAtOnce(table_, pool_, {deadline_, positionLimit_, cancel_});
+    positions_ += settled.places;
+    if (settled.verdict != Verdict::Unknown || settled.spent) {
+      result.moves = std::move(settled.moves);
+      cancelled_ = cancel_ && cancel_->load(std::memory_order_relaxed);
+      return settled.verdict;
+    }
+    if (cannotBeWon(table_.gameIndex, root, cancel_)) return Verdict::Lost;
     switch (order_) {
       case SearchOrder::DepthFirst: return depthFirst(root, result);
       case SearchOrder::BestFirst: return bestFirst(root, result);

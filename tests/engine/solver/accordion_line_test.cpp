@@ -2,55 +2,24 @@
 
 #include <algorithm>
 #include <random>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/solver/accordion_line.h"
 #include "engine/solver/dead_ends_accordion.h"
-#include "engine/solver/position_moves.h"
 #include "engine/solver/solver.h"
-#include "support/exhaustive_search.h"
-#include "support/played_table.h"
 #include "support/solved_deals.h"
+#include "engine/solver/accordion_rows.h"
 
 namespace {
 
 using namespace hand;
 
-constexpr int AccordionGame = 0, Stock = 0, LeftPile = 1, FirstPlace = 2, Discard = 7;
+constexpr int AccordionGame = 0;
 constexpr std::int64_t Plenty = std::int64_t{1} << 24;
 
-class AccordionLine : public PlayedTable {
+class AccordionLine : public AccordionRows {
  protected:
-  // A row reading `line` oldest first (the newest five in the row places,
-  // the rest on the left pile), `stock` to come from the top (its last card
-  // first), every other card of the deck discarded.
-  void layOut(const std::vector<CardSpec>& line, const std::vector<CardSpec>& stock) {
-    selectEmpty(AccordionGame);
-    for (Bitmap* b : {&table->backBuffer, &table->rowStrip, &table->columnStrip, &table->columnScratch,
-                      &table->rowScratch})
-      b->canvas().muted = true;
-    const std::size_t left = line.size() > 5 ? line.size() - 5 : 0;
-    for (std::size_t i = 0; i < line.size(); ++i)
-      lay(i < left ? LeftPile : FirstPlace + static_cast<int>(i - left), {line[i]});
-    std::vector<CardSpec> down;
-    for (CardSpec c : stock) down.push_back({c.rank, c.suit, true});
-    lay(Stock, down);
-    for (int rank = Ace; rank <= King; ++rank)
-      for (int suit = Clubs; suit <= Spades; ++suit) {
-        const CardSpec c{rank, suit};
-        if (std::find(line.begin(), line.end(), c) == line.end() &&
-            std::find(stock.begin(), stock.end(), c) == stock.end())
-          lay(Discard, {c});
-      }
-  }
   LineOutcome outcome() const { return accordionLineOutcome(SearchState::capture(*table), Plenty); }
-  // Every line of play, through every move the rules offer.
-  bool winnable() {
-    CardPool pool(*table);
-    std::unordered_set<std::uint64_t> seen;
-    return ::winnable(*table, pool, seen, listAllMoves);
-  }
 };
 
 // Rows every card of which some card after it can still reach, so that no
@@ -112,13 +81,15 @@ TEST_F(AccordionLine, ABudgetTooSmallAnswersUnknown) {
   EXPECT_EQ(accordionLineOutcome(SearchState::capture(*table), 1), LineOutcome::Unknown);
 }
 
-// Whole deals: the search proves these lost at once, and still wins those
-// it won before, the wins replaying on a table of their own.
+// Whole deals: the search proves these lost at once, and wins the others
+// (37 and 2 only once a winning line is followed out of the play-out), the
+// wins replaying on a table of their own.
 TEST(AccordionDeals, LostDealsAreProvenAndWonOnesStillReplay) {
   const struct {
     std::uint32_t deal;
     Verdict verdict;
-  } cases[] = {{1, Verdict::Lost}, {3, Verdict::Lost}, {10, Verdict::Lost}, {4, Verdict::Won}, {66, Verdict::Won}};
+  } cases[] = {{1, Verdict::Lost}, {3, Verdict::Lost}, {10, Verdict::Lost}, {37, Verdict::Lost},
+               {4, Verdict::Won},  {66, Verdict::Won},  {2, Verdict::Won}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.deal);
     const std::string start = dealtPosition(AccordionGame, c.deal);
