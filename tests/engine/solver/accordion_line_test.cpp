@@ -93,8 +93,10 @@ TEST(AccordionDeals, LostDealsAreProvenAndWonOnesStillReplay) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.deal);
     const std::string start = dealtPosition(AccordionGame, c.deal);
+    // Counted in positions, not seconds: the same search however slow the build or busy the machine.
     SolveBudget budget;
-    budget.time = std::chrono::seconds(60);
+    budget.time = std::chrono::minutes(10);
+    budget.positions = 200'000'000;
     const SolveResult result = solvePosition(start, true, budget);
     EXPECT_EQ(result.verdict, c.verdict);
     if (c.verdict == Verdict::Won) {
