@@ -28,7 +28,7 @@ bool fitsOn(std::uint8_t upper, std::uint8_t lower, int rules) {
 
 const PromiseWeights& promiseWeights(int game) { return searchPlan(game).weights; }
 
-int promise(const SearchState& s, const CardTable& t) {
+int promise(const SearchState& s, const CardTable& t, WastePlayOutMemo* memo) {
   const PromiseWeights& w = promiseWeights(t.gameIndex);
   int home = 0, faceDown = 0, empty = 0, built = 0, suited = 0, blocking = 0, stock = 0, unsorted = 0;
   for (int i = 0; i < s.pileCount(); ++i) {
@@ -71,5 +71,5 @@ int promise(const SearchState& s, const CardTable& t) {
          w.suited * suited + w.blocking * blocking + w.stock * stock + w.unsorted * unsorted +
          (w.dig != 0 ? w.dig * cardsAboveNextHome(s, t) : 0) +
          (w.buried != 0 ? w.buried * buriedWasteCards(t.gameIndex, s) : 0) +
-         (w.playOut != 0 ? w.playOut * wastePlayOutHome(t.gameIndex, s) : 0);
+         (w.playOut != 0 ? w.playOut * wastePlayOutHome(t.gameIndex, s, memo) : 0);
 }

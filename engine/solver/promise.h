@@ -2,6 +2,7 @@
 #include "engine/solver/search_state.h"
 
 class CardTable;
+class WastePlayOutMemo;
 
 // What counts towards a position looking promising in one game, and how much.
 // Each term is read off the piles; a weight of 0 leaves it out.
@@ -23,5 +24,6 @@ struct PromiseWeights {
 // The weights of a game by its index (the common ones for an unknown index).
 const PromiseWeights& promiseWeights(int game);
 
-// How promising a position of the table's game looks, by its game's weights.
-int promise(const SearchState& state, const CardTable& table);
+// How promising a position of the table's game looks, by its game's weights;
+// a search hands on the memo its play-outs share.
+int promise(const SearchState& state, const CardTable& table, WastePlayOutMemo* memo = nullptr);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <memory>
 
 #include "cards/pile.h"
 #include "engine/card_table.h"
@@ -13,6 +14,7 @@
 #include "engine/solver/settled_at_once.h"
 #include "engine/solver/search_plan.h"
 #include "engine/solver/state_arena.h"
+#include "engine/solver/waste_play_out.h"
 
 namespace {
 
@@ -77,7 +79,9 @@ constexpr std::size_t DiveStarts = 16;
 class Search {
  public:
   Search(CardTable& table, const SolveBudget& budget, SearchOrder order, const std::atomic<bool>* cancel)
-      : table_(table), pool_(table), budget_(budget), order_(order), cancel_(cancel), started_(Clock::now()) {}
+      : table_(table), pool_(table), budget_(budget), order_(order), cancel_(cancel), started_(Clock::now()) {
+    if (promiseWeights(table.gameIndex).playOut != 0) playOutMemo_ = std::make_unique<WastePlayOutMemo>();
+  }
 
   SolveResult run() {
     SolveResult result;
@@ -210,7 +214,7 @@ class Search {
         return true;
       }
       if (m.outcome == 0 && !cannotBeWon(table_.gameIndex, m.after, cancel_))
-        f.children.push_back({m.key, promise(m.after, table_), m.action});
+        f.children.push_back({m.key, promise(m.after, table_, playOutMemo_.get()), m.action});
     }
     std::stable_sort(f.children.begin(), f.children.end(),
                      [](const Child& a, const Child& b) { return a.promise > b.promise; });
@@ -441,7 +445,7 @@ class Search {
         return true;
       }
       if (cannotBeWon(table_.gameIndex, m.after, cancel_)) continue;
-      push(promise(m.after, table_), m.key, node, m.action);
+      push(promise(m.after, table_, playOutMemo_.get()), m.key, node, m.action);
       any = true;
     }
     if (any) tried_[static_cast<std::size_t>(node)].state = at;
@@ -513,7 +517,8 @@ class Search {
   // Everything the search holds, at its real size.
   std::size_t usedBytes() const {
     return seen_.bytes() + lineKeys_.bytes() + arena_.bytes() + dequeBytes(tried_) +
-           dequeBytes(open_) + line_.capacity() * sizeof(Frame) + frameBytes_;
+           dequeBytes(open_) + line_.capacity() * sizeof(Frame) + frameBytes_ +
+           (playOutMemo_ ? playOutMemo_->bytes() : 0);
   }
 
   bool overMemory() {
@@ -556,6 +561,7 @@ class Search {
   std::int64_t positions_ = 0, positionLimit_ = 0;
   std::size_t peakBytes_ = 0;
   bool cancelled_ = false;
+  std::unique_ptr<WastePlayOutMemo> playOutMemo_;  // where the game's play-outs weigh positions
 };
 
 }  // namespace

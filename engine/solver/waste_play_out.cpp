@@ -8,6 +8,21 @@
 #include "games/game_def.h"
 #include "engine/solver/waste_piles.h"
 
+WastePlayOutMemo::WastePlayOutMemo() : slots_(std::size_t{1} << SlotBits) {}
+
+bool WastePlayOutMemo::find(std::uint64_t key, int& home) const {
+  const Slot& s = slots_[key & (slots_.size() - 1)];
+  if (s.key != key) return false;
+  home = s.home;
+  return true;
+}
+
+void WastePlayOutMemo::keep(std::uint64_t key, int home) {
+  slots_[key & (slots_.size() - 1)] = {key, static_cast<std::int8_t>(home)};
+}
+
+std::size_t WastePlayOutMemo::bytes() const { return slots_.capacity() * sizeof(Slot); }
+
 namespace {
 
 constexpr int CalculationGame = 6;
@@ -29,6 +44,27 @@ struct PlayOut {
   std::array<std::int8_t, 52> stock{};
   int stockLeft = 0, waste = -1, home = 0;
   int lookAhead = LookAheadLevels;  // levels left to look ahead
+  WastePlayOutMemo* memo = nullptr;
+
+  // The position where a turned card waits for its pile, and how far the
+  // play-out looks ahead from it: all that decides what it ends with (the
+  // stock being the same deal's, turned down to stockLeft).
+  std::uint64_t key() const {
+    std::uint64_t h = 0x9e3779b97f4a7c15ULL;
+    auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 0xff51afd7ed558ccdULL, h ^= h >> 29; };
+    mix(static_cast<std::uint64_t>(lookAhead) << 16 | static_cast<std::uint64_t>(stockLeft) << 8 |
+        static_cast<std::uint64_t>(waste + 1) << 1 | (calculation ? 1 : 0));
+    for (int f = 0; f < 4; ++f) mix(static_cast<std::uint64_t>(count[f]) << 8 | static_cast<std::uint64_t>(top[f] + 1));
+    for (int p = 0; p < Piles; ++p) {
+      std::uint64_t word = 0x100 | static_cast<std::uint64_t>(height[p]);
+      for (int k = 0; k < height[p]; ++k) {
+        word = word << 4 | static_cast<std::uint64_t>(pile[p][k]);
+        if (k % 12 == 11) mix(word), word = 1;
+      }
+      mix(word);
+    }
+    return h | 1;  // 0 marks an empty slot
+  }
 
   // The rank foundation f takes next, or -1 when it is full.
   int takes(int f) const {
@@ -125,6 +161,14 @@ struct PlayOut {
     return best;
   }
   int run() {
+    // Every position this line waits at plays out to what the line ends
+    // with: they are kept for the play-outs that come by them again.
+    std::array<std::uint64_t, 53> waits{};
+    int waited = 0;
+    const auto ends = [&](int h) {
+      for (int i = 0; i < waited; ++i) memo->keep(waits[static_cast<std::size_t>(i)], h);
+      return h;
+    };
     for (;;) {
       for (bool moved = true; moved;) {
         moved = false;
@@ -133,18 +177,24 @@ struct PlayOut {
           while (height[p] > 0 && goHome(pile[p][height[p] - 1])) --height[p], moved = true;
       }
       if (waste >= 0) {
+        if (memo && lookAhead > 0) {
+          const std::uint64_t k = key();
+          int known = 0;
+          if (memo->find(k, known)) return ends(known);
+          if (waited < 53) waits[static_cast<std::size_t>(waited++)] = k;
+        }
         reckon();  // the waits as the cards just sent home leave them
         int p = pileFor(waste);
         if (lookAhead) {
           const auto [pileBest, homeBest] = bestPile();
           // A shallower play-out wins from here: so does this one.
-          if (homeBest == 52) return 52;
+          if (homeBest == 52) return ends(52);
           p = pileBest;
         }
         pile[p][height[p]++] = static_cast<std::int8_t>(waste);
         waste = -1;
       }
-      if (stockLeft == 0) return home;
+      if (stockLeft == 0) return ends(home);
       waste = stock[--stockLeft];
     }
   }
@@ -152,10 +202,11 @@ struct PlayOut {
 
 }  // namespace
 
-int wastePlayOutHome(int game, const SearchState& s) {
+int wastePlayOutHome(int game, const SearchState& s, WastePlayOutMemo* memo) {
   if (!hasWastePiles(game) || s.pileCount() != gameDef(game).pileCount) return 0;
   const GameDef& def = gameDef(game);
   PlayOut o;
+  o.memo = memo;
   o.calculation = game == CalculationGame;
   for (int f = 0; f < 4; ++f) {
     const int n = s.cardCount(def.foundations.first + f);

@@ -1,5 +1,30 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
 #include "engine/solver/search_state.h"
+
+// What play-outs met along the way ended with, by the position a turned
+// card waited at: a play-out from a position the search tries next mostly
+// goes the way one from its parent went, so a search keeps one for its
+// lifetime and hands it to each play-out. Of fixed size: a newer entry
+// takes the place of an older one.
+class WastePlayOutMemo {
+ public:
+  WastePlayOutMemo();
+  bool find(std::uint64_t key, int& home) const;
+  void keep(std::uint64_t key, int home);
+  std::size_t bytes() const;
+
+ private:
+  static constexpr int SlotBits = 20;
+  struct Slot {
+    std::uint64_t key = 0;
+    std::int8_t home = 0;
+  };
+  std::vector<Slot> slots_;
+};
 
 // Calculation and Sir Tommy: how many cards end up home when the position is
 // played on to the end by a simple rule rather than searched: every card
@@ -9,4 +34,4 @@
 // deep; among equals the pile that buries least). A good
 // position is one that plays out well, so this is what the search weighs
 // its moves by. 0 in other games.
-int wastePlayOutHome(int game, const SearchState& state);
+int wastePlayOutHome(int game, const SearchState& state, WastePlayOutMemo* memo = nullptr);
