@@ -52,6 +52,12 @@ constexpr PromiseWeights Reserve{10, 10, -20, 3, 2, 1, -3, 0, -3};
 // more than in other building games.
 constexpr PromiseWeights SuitRuns{10, 10, -6, 4, 1, 4, -3, 0};
 
+// Indian Solvane: the stock goes by once, so each card turned is a step never
+// taken back, left until the tableau has nothing better; and a face-down card
+// weighs more than in other building games, as only those dug out let a pile
+// be emptied for the stock to refill.
+constexpr PromiseWeights OnePass{10, 10, -10, 3, 2, 1, -3, 3};
+
 constexpr SearchOrder Deep = SearchOrder::DepthFirst, Best = SearchOrder::BestFirst,
                       LineBest = SearchOrder::LineThenBest, LineFresh = SearchOrder::LineThenFresh;
 
@@ -73,7 +79,7 @@ constexpr std::array<SearchPlan, GameCount> plans{{
     {Deep, Building},     // Reno
     {Best, Building},     // Forty Thieves
     {Best, Building},     // Forty Thieves (w/ grace)
-    {Deep, Building},     // Indian Solvane
+    {Deep, OnePass},      // Indian Solvane
     {Best, Common},       // Gaps
     {LineBest, Common},   // Golf
     {Best, Building},     // Heads and Tails

@@ -39,6 +39,9 @@ TEST_F(Promise, CardsInOrderBeatTheSameCardsOutOfOrder) {
       {"Klondike", "a card turned face up is worth more than one still face down",
        {{2, {{Four, Clubs, true}, {King, Hearts}}}},
        {{2, {{King, Hearts, true}, {Four, Clubs, true}}}}},
+      {"Indian Solvane", "the stock goes by once: a card left in it beats the same card turned onto the waste",
+       {{0, {{Nine, Clubs, true}}}, {2, {{Five, Hearts}}}},
+       {{1, {{Nine, Clubs}}}, {2, {{Five, Hearts}}}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.game << ": " << c.why);
