@@ -43,8 +43,11 @@ constexpr PromiseWeights Discarding{10, 10, 0, 3, 0, 0, 0, 6};
 
 // Demon: the deal is won by working the reserve down, so each card still
 // face down in it weighs as much as a card home; cards lying on the next
-// card a foundation takes hold the game up as well.
-constexpr PromiseWeights Reserve{10, 10, -20, 3, 2, 1, -3, 0, -3};
+// card a foundation takes hold the game up as well. Every pile is filled
+// again from the reserve as soon as it empties, so runs built on the
+// tableau make no room: they only bury the cards under them, and count
+// against a position.
+constexpr PromiseWeights Reserve{10, 10, -20, 3, -4, 0, -3, 0, -3};
 
 // Will-o-Wisp: runs of any suits move, but only a whole suit leaves the
 // table, so a card on the next higher of its own suit counts most; face-down

@@ -1,5 +1,6 @@
 #include "engine/solver/talon_klondike.h"
 
+#include "engine/solver/talon_demon.h"
 #include "games/game_def.h"
 
 namespace {
@@ -40,6 +41,7 @@ int rankOf(std::uint8_t byte) { return (byte & ~SearchState::FaceDownBit) / 4; }
 }  // namespace
 
 bool talonAtRest(int game, const SearchState& s) {
+  if (isDemonTalon(game)) return demonTalonAtRest(s);
   if (game != KlondikeGame) return false;
   const GameDef& def = gameDef(game);
   if (def.stockPile < 0 || def.waste.first < 0 || def.waste.first >= s.pileCount()) return false;
@@ -67,6 +69,7 @@ std::uint64_t restingTalonWord(int game, const SearchState& s) {
 }
 
 TalonTurns turnsToRestingTops(int game, const SearchState& s) {
+  if (isDemonTalon(game)) return demonTurnsToRestingTops(s);
   TalonTurns turns;
   if (!talonAtRest(game, s)) return turns;
   const Talon talon(gameDef(game), s);
