@@ -15,6 +15,9 @@ constexpr std::array<unsigned, GameCount> symmetricRanges = [] {
   r[3] = Tableau | Foundations;             // Baker's Dozen
   r[6] = Tableau;                           // Calculation: waste piles any turned card may go on
   r[4] = Tableau | Foundations;             // Beleaguered Castle
+  // Bouquet: one-card reserve piles that only give their card up, and a
+  // tableau any card may start.
+  r[5] = Reserve | Tableau | Foundations;
   // Demon: any emptied pile is refilled alike, and the base card read off
   // the first foundation never leaves it.
   r[10] = Tableau | Foundations;

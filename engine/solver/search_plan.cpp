@@ -32,6 +32,11 @@ constexpr PromiseWeights Buried{10, 10, -4, 3, 0, 0, -10, 0, -10, 0};
 // the foundations take next weigh most.
 constexpr PromiseWeights Bakers{10, 10, -4, 3, 0, 0, -3, 0, -12, -3};
 
+// Bouquet: any card builds on any one rank higher, so runs mean little; what
+// holds a suit up is the cards lying over the next one it takes, and those
+// weigh twice a card home.
+constexpr PromiseWeights Bouquet{10, 10, 0, 3, 0, 0, -3, 0, -20, -3};
+
 // Calculation, Sir Tommy: what a position plays out to by a simple rule
 // counts most; among equals, waste piles kept in the order the foundations
 // take their cards, soonest on top.
@@ -73,7 +78,7 @@ constexpr std::array<SearchPlan, GameCount> plans{{
     {Deep, Common},       // Tam O'Shanter
     {LineFresh, Bakers},  // Baker's Dozen
     {Best, Castle},       // Beleaguered Castle
-    {Deep, Building},     // Bouquet
+    {Best, Bouquet},      // Bouquet
     {LineBest, WastePiles}, // Calculation
     {Deep, Common},       // Cat's Cradle
     {Best, Building},     // Club

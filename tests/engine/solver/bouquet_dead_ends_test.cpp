@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "engine/solver/dead_ends.h"
+#include "engine/solver/position_moves.h"
+#include "engine/solver/solver.h"
+#include "games/game_def.h"
+#include "support/exhaustive_search.h"
+#include "support/played_table.h"
+#include "support/solved_deals.h"
+
+namespace {
+
+using namespace hand;
+
+// Bouquet: cards that can never move, each waiting on the others.
+class FrozenBouquet : public PlayedTable {
+ protected:
+  void clear() {
+    selectEmpty(findGame("Bouquet"));
+    for (Bitmap* b :
+         {&table->backBuffer, &table->rowStrip, &table->columnStrip, &table->columnScratch, &table->rowScratch})
+      b->canvas().muted = true;
+  }
+  const GameDef& def() const { return gameDef(table->gameIndex); }
+  bool dead() const { return cannotBeWon(table->gameIndex, SearchState::capture(*table)); }
+  // Foundation k holds suit k from the Ace up, `heights[k]` cards.
+  void layFoundations(const std::array<int, 4>& heights) {
+    for (int suit = 0; suit < 4; ++suit)
+      layRun(def().foundations.first + suit, suit, Ace, heights[static_cast<size_t>(suit)]);
+  }
+  // Lays the piles given; of every suit, the cards below the lowest one laid
+  // go home and those above it not laid onto the reserve, one a pile.
+  void layOut(const std::vector<PileCards>& piles) {
+    std::array<bool, 52> laid{};
+    for (const PileCards& p : piles)
+      for (const CardSpec& c : p.cards) laid[static_cast<size_t>(c.rank * 4 + c.suit)] = true;
+    std::array<int, 4> heights{13, 13, 13, 13};
+    for (int suit = 0; suit < 4; ++suit)
+      for (int rank = 0; rank < 13; ++rank)
+        if (laid[static_cast<size_t>(rank * 4 + suit)]) {
+          heights[static_cast<size_t>(suit)] = rank;
+          break;
+        }
+    layFoundations(heights);
+    for (const PileCards& p : piles) lay(p.pile, p.cards);
+    int reserve = def().reserve.last;
+    for (int rank = King; rank >= Ace; --rank)
+      for (int suit = 0; suit < 4; ++suit)
+        if (rank >= heights[static_cast<size_t>(suit)] && !laid[static_cast<size_t>(rank * 4 + suit)]) {
+          ASSERT_EQ(pile(reserve)->count, 0) << "more cards left than free reserve piles";
+          lay(reserve--, {{rank, suit}});
+        }
+  }
+};
+
+// Every Queen lies under a King over a lower card of its suit, and both
+// Jacks left over a lower card of theirs: no card of the six piles has
+// anywhere to go, whatever the reserve lays on the Jacks.
+std::vector<PileCards> kingsOverTheQueens() {
+  return {{0, {{Three, Hearts}, {Queen, Hearts}, {King, Hearts}}},
+          {1, {{Three, Diamonds}, {Queen, Diamonds}, {King, Diamonds}}},
+          {2, {{Queen, Clubs}, {King, Clubs}}},
+          {3, {{Queen, Spades}, {King, Spades}}},
+          {4, {{Four, Hearts}, {Jack, Hearts}}},
+          {5, {{Four, Diamonds}, {Jack, Diamonds}}}};
+}
+
+TEST_F(FrozenBouquet, CardsWaitingOnOneAnotherAreSeen) {
+  std::vector<PileCards> emptyPile = kingsOverTheQueens();
+  emptyPile.pop_back();
+  emptyPile.push_back({6, {{Jack, Diamonds}}});
+  emptyPile.push_back({7, {{Four, Diamonds}}});
+  std::vector<PileCards> queenOnTop = kingsOverTheQueens();
+  queenOnTop[1] = {1, {{Three, Diamonds}, {King, Diamonds}, {Queen, Diamonds}}};
+  std::vector<PileCards> queenInReserve = kingsOverTheQueens();
+  queenInReserve[2] = {2, {{Ten, Clubs}, {King, Clubs}}};
+  queenInReserve.push_back({6, {{Queen, Clubs}}});
+  const struct {
+    const char* what;
+    std::vector<PileCards> piles;
+    bool dead;
+  } cases[] = {
+      {"every King and Jack with nowhere to go", kingsOverTheQueens(), true},
+      {"a pile that may empty takes a King", emptyPile, false},
+      {"a Queen on top takes a Jack", queenOnTop, false},
+      {"a Queen in the reserve may be laid for a Jack", queenInReserve, false},
+      {"a lower card over a higher one of its suit", {{0, {{Five, Hearts}, {Three, Hearts}}}}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    clear();
+    layOut(c.piles);
+    EXPECT_EQ(dead(), c.dead);
+  }
+}
+
+// The positions above, each played out every way: none judged dead can be won.
+TEST_F(FrozenBouquet, NoPositionJudgedDeadCanBeWon) {
+  std::vector<PileCards> queenOnTop = kingsOverTheQueens();
+  queenOnTop[1] = {1, {{Three, Diamonds}, {King, Diamonds}, {Queen, Diamonds}}};
+  JudgedPositions judged;
+  for (const std::vector<PileCards>& piles : {kingsOverTheQueens(), queenOnTop}) {
+    clear();
+    layOut(piles);
+    judged.check(*table, dead());
+  }
+  EXPECT_EQ(judged.dead, 1);
+  EXPECT_EQ(judged.won, 1);
+}
+
+// Dealt games: the frozen cards prove a loss, and wins found replay.
+TEST(FrozenBouquetInSearch, DealsAreDecided) {
+  const struct {
+    std::uint32_t deal;
+    Verdict verdict;
+  } cases[] = {{51, Verdict::Lost}, {4, Verdict::Won}, {16, Verdict::Won}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.deal);
+    const std::string position = dealtPosition(findGame("Bouquet"), c.deal);
+    SolveBudget budget;
+    budget.time = std::chrono::seconds(60);
+    const SolveResult result = solvePosition(position, true, budget);
+    EXPECT_EQ(result.verdict, c.verdict);
+    if (result.verdict == Verdict::Won) {
+      EXPECT_TRUE(replaysToAWin(position, result.moves));
+    }
+  }
+}
+
+}  // namespace
