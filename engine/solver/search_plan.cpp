@@ -52,6 +52,13 @@ constexpr PromiseWeights Reserve{10, 10, -20, 3, 2, 1, -3, 0, -3};
 // more than in other building games.
 constexpr PromiseWeights SuitRuns{10, 10, -6, 4, 1, 4, -3, 0};
 
+// Scrooge: every card ends on the building piles (the reserve range); a card
+// taken out of a column into a cell (the foundation range) is a step on, but
+// still has to find its place there, and an emptied column is room to work
+// in. The score is left out: it grows each time a card comes back onto a
+// building pile, so shuffling cards would look like progress.
+constexpr PromiseWeights BuildingPiles{0, 2, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 10};
+
 constexpr SearchOrder Deep = SearchOrder::DepthFirst, Best = SearchOrder::BestFirst,
                       LineBest = SearchOrder::LineThenBest, LineFresh = SearchOrder::LineThenFresh;
 
@@ -85,7 +92,7 @@ constexpr std::array<SearchPlan, GameCount> plans{{
     {Best, Building},     // Miss Milligan
     {LineBest, Common},   // Polyandry
     {Deep, Common},       // Pyramid
-    {LineBest, Common},   // Scrooge
+    {LineBest, BuildingPiles}, // Scrooge
     {Deep, Building},     // Seahaven Towers (wide)
     {Deep, Building},     // Seahaven Towers (narrow)
     {Best, Building},     // Seven Devils
