@@ -39,6 +39,12 @@ TEST_F(Promise, CardsInOrderBeatTheSameCardsOutOfOrder) {
       {"Klondike", "a card turned face up is worth more than one still face down",
        {{2, {{Four, Clubs, true}, {King, Hearts}}}},
        {{2, {{King, Hearts, true}, {Four, Clubs, true}}}}},
+      {"Scrooge", "a card on a building pile has its place, one in a cell still needs one",
+       {{5, {{Four, Spades}, {Five, Hearts}}}},
+       {{5, {{Four, Spades}}}, {1, {{Five, Hearts}}}}},
+      {"Scrooge", "a card taken out of a column into a cell is a step on",
+       {{9, {{Two, Clubs}}}, {1, {{Five, Hearts}}}},
+       {{9, {{Two, Clubs}, {Five, Hearts}}}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.game << ": " << c.why);
