@@ -30,6 +30,10 @@ constexpr std::array<unsigned, GameCount> symmetricRanges = [] {
   r[22] = Tableau | Foundations;            // Agnes II: the stock deals onto the reserve only
   r[27] = r[28] = Reserve | Tableau | Foundations;  // Seahaven Towers
   r[30] = Tableau | Foundations;            // Shamrocks
+  // Scrooge: a click sends a card to the first building pile that fits it
+  // best, but a drag reaches each of them, and the dealt columns only give
+  // cards; the stock deals onto the cells by place.
+  r[26] = Reserve | Tableau;
   r[31] = Tableau;                          // Curds and Whey
   r[33] = Tableau;                          // Mrs. Mop
   r[38] = r[39] = Tableau | Foundations;    // Sir Tommy, Strategy: piles that only wait
@@ -54,6 +58,7 @@ constexpr std::array<PileGroup, GameCount> emptyStockRanges = [] {
   g[35] = {2, 11};  // Spider: the ten piles
   g[36] = {2, 8};  // Will-o-Wisp: the seven piles
   g[18] = {2, 5};  // Idiot: the four piles
+  g[26] = {1, 4};  // Scrooge: the four cells
   return g;
 }();
 

@@ -30,7 +30,7 @@ const PromiseWeights& promiseWeights(int game) { return searchPlan(game).weights
 
 int promise(const SearchState& s, const CardTable& t, WastePlayOutMemo* memo) {
   const PromiseWeights& w = promiseWeights(t.gameIndex);
-  int home = 0, faceDown = 0, empty = 0, built = 0, suited = 0, blocking = 0, stock = 0, unsorted = 0;
+  int home = 0, faceDown = 0, empty = 0, built = 0, suited = 0, blocking = 0, stock = 0, unsorted = 0, reserved = 0;
   for (int i = 0; i < s.pileCount(); ++i) {
     const int n = s.cardCount(i);
     const bool tableau = inRange(i, t.tableauFirst, t.tableauLast);
@@ -44,6 +44,7 @@ int promise(const SearchState& s, const CardTable& t, WastePlayOutMemo* memo) {
       continue;
     }
     if (n == 0 && (tableau || reserve)) ++empty;
+    if (reserve) reserved += n;
     const int rules = t.pile(i)->buildRules;
     // The lowest rank of each suit met so far from the bottom of the pile.
     int lowest[4] = {13, 13, 13, 13};
@@ -69,6 +70,7 @@ int promise(const SearchState& s, const CardTable& t, WastePlayOutMemo* memo) {
   }
   return w.score * s.score() + w.home * home + w.faceDown * faceDown + w.emptyPile * empty + w.built * built +
          w.suited * suited + w.blocking * blocking + w.stock * stock + w.unsorted * unsorted +
+         w.reserveCard * reserved +
          (w.dig != 0 ? w.dig * cardsAboveNextHome(s, t) : 0) +
          (w.buried != 0 ? w.buried * buriedWasteCards(t.gameIndex, s) : 0) +
          (w.playOut != 0 ? w.playOut * wastePlayOutHome(t.gameIndex, s, memo) : 0);

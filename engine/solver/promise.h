@@ -19,6 +19,7 @@ struct PromiseWeights {
   int unsorted = 0;    // per tableau card above a lower card of any suit
   int buried = 0;      // per waste-pile card above one a foundation takes sooner (buriedWasteCards)
   int playOut = 0;     // per card home once a simple rule plays the position out (wastePlayOutHome)
+  int reserveCard = 0; // per card on a reserve pile
 };
 
 // The weights of a game by its index (the common ones for an unknown index).

@@ -66,6 +66,13 @@ constexpr PromiseWeights SuitRuns{10, 10, -6, 4, 1, 4, -3, 0};
 // be emptied for the stock to refill.
 constexpr PromiseWeights OnePass{10, 10, -10, 3, 2, 1, -3, 3};
 
+// Scrooge: every card ends on the building piles (the reserve range); a card
+// taken out of a column into a cell (the foundation range) is a step on, but
+// still has to find its place there, and an emptied column is room to work
+// in. The score is left out: it grows each time a card comes back onto a
+// building pile, so shuffling cards would look like progress.
+constexpr PromiseWeights BuildingPiles{0, 2, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 10};
+
 constexpr SearchOrder Deep = SearchOrder::DepthFirst, Best = SearchOrder::BestFirst,
                       LineBest = SearchOrder::LineThenBest, LineFresh = SearchOrder::LineThenFresh;
 
@@ -99,7 +106,7 @@ constexpr std::array<SearchPlan, GameCount> plans{{
     {Best, Building},     // Miss Milligan
     {LineBest, Common},   // Polyandry
     {Deep, Common},       // Pyramid
-    {LineBest, Common},   // Scrooge
+    {LineBest, BuildingPiles}, // Scrooge
     {Deep, Building},     // Seahaven Towers (wide)
     {Deep, Building},     // Seahaven Towers (narrow)
     {Best, Building},     // Seven Devils

@@ -57,6 +57,11 @@ TEST_F(CanonicalGroups, PilesPlayedAlikeCompareAsOneAndOnlyThose) {
       {"Spider", true, 2, 11, true},       // ... alike once it is dealt out
       {"Spider", true, 7, 8, true},        // across the gap between the two rows
       {"Spider", true, 1, 2, false},       // the pile of cleared runs stays apart
+      {"Scrooge", false, 5, 8, true},      // building piles: a drag reaches each
+      {"Scrooge", false, 9, 12, true},     // dealt columns, which only give cards
+      {"Scrooge", false, 8, 9, false},     // a building pile stays apart from a column
+      {"Scrooge", true, 1, 4, true},       // cells alike once the stock is dealt
+      {"Scrooge", true, 4, 5, false},      // a cell stays apart from a building pile
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.game << (c.dealtOut ? " dealt out" : "") << " piles " << c.a

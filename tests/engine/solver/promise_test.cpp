@@ -42,6 +42,12 @@ TEST_F(Promise, CardsInOrderBeatTheSameCardsOutOfOrder) {
       {"Indian Solvane", "the stock goes by once: a card left in it beats the same card turned onto the waste",
        {{0, {{Nine, Clubs, true}}}, {2, {{Five, Hearts}}}},
        {{1, {{Nine, Clubs}}}, {2, {{Five, Hearts}}}}},
+      {"Scrooge", "a card on a building pile has its place, one in a cell still needs one",
+       {{5, {{Four, Spades}, {Five, Hearts}}}},
+       {{5, {{Four, Spades}}}, {1, {{Five, Hearts}}}}},
+      {"Scrooge", "a card taken out of a column into a cell is a step on",
+       {{9, {{Two, Clubs}}}, {1, {{Five, Hearts}}}},
+       {{9, {{Two, Clubs}, {Five, Hearts}}}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.game << ": " << c.why);
