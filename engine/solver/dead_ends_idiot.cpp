@@ -144,9 +144,11 @@ bool discardCostsNothing(const Spot& spot, const Layout& layout, std::uint8_t ca
 
 enum class Outcome { Won, Stuck, OutOfBudget };
 
-// Room for the positions a play-out remembers; past it, it remembers no
-// more, and only the budget ends a line that goes round in a circle.
-constexpr std::size_t SeenRoom = std::size_t{256} << 20;
+// Room for the positions a play-out remembers, held besides the search's
+// own memory, so kept well below it (growing, the table holds little more);
+// past it, it remembers no more, and only the budget ends a line that goes
+// round in a circle.
+constexpr std::size_t SeenRoom = std::size_t{64} << 20;
 
 // Lines longer than this are given up on (as out of budget), to keep the
 // stack in bounds: cards moved to and fro between empty piles make long
@@ -172,7 +174,7 @@ class PlayOut {
       left_ = 0;
       return Outcome::OutOfBudget;
     }
-    if (seen_.insert(spot.key(), SeenRoom) == WideKeySet::Insert::Present) return Outcome::Stuck;
+    if (seen_.insert(spot.key()) == WideKeySet::Insert::Present) return Outcome::Stuck;
     return onward(spot);
   }
 
@@ -258,7 +260,7 @@ class PlayOut {
   const Layout& layout_;
   std::int64_t left_;
   const std::atomic<bool>* stop_;
-  WideKeySet seen_;
+  WideKeySet seen_{SeenRoom};
   int depth_ = 0;
   IdiotMove first_;
 };
