@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <functional>
+#include <future>
 #include <random>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
 #include "engine/solver/dead_ends_idiot.h"
+#include "engine/solver/own_table.h"
 #include "engine/solver/position_moves.h"
 #include "engine/solver/solver.h"
 #include "games/game_def.h"
@@ -166,6 +170,42 @@ TEST(IdiotDeals, AreDecidedAndWinsReplay) {
     ASSERT_EQ(result.verdict, c.verdict);
     if (result.verdict == Verdict::Won) EXPECT_TRUE(replaysToAWin(start, result.moves));
     else EXPECT_EQ(result.positions, 0);
+  }
+}
+
+// A deal as dealt is played out for seconds, by the loss check, by the
+// search's listing (for a winning first move) and on its own: each gives up
+// soon after the cancel, the listing through the lister's stop flag.
+TEST(IdiotDeals, PlayOutsStopSoonAfterTheCancel) {
+  using namespace std::chrono_literals;
+  const std::string position = dealtPosition(IdiotGame, 2);  // its play-out runs for seconds
+  OwnTable own(IdiotGame);
+  std::string error;
+  ASSERT_TRUE(readSnapshot(own.table(), position, error)) << error;
+  const SearchState start = SearchState::capture(own.table());
+  const std::int64_t budget = idiotPlayBudget(start);
+  const struct {
+    const char* what;
+    std::function<void(const std::atomic<bool>*)> run;
+  } cases[] = {
+      {"loss check", [&](const std::atomic<bool>* stop) { idiotCannotBeWon(start, budget, stop); }},
+      {"winning move", [&](const std::atomic<bool>* stop) { idiotWinningMove(start, budget, stop); }},
+      {"listing",
+       [&](const std::atomic<bool>* stop) {
+         OwnTable mine(IdiotGame);  // a table of the listing thread's own
+         std::string unread;
+         if (readSnapshot(mine.table(), position, unread)) MoveLister(stop).list(mine.table());
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::atomic<bool> cancel{false};
+    auto job = std::async(std::launch::async, [&] { c.run(&cancel); });
+    ASSERT_EQ(job.wait_for(200ms), std::future_status::timeout);
+    const auto asked = std::chrono::steady_clock::now();
+    cancel = true;
+    job.get();
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 50ms);
   }
 }
 
