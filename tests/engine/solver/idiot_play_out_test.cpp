@@ -81,55 +81,69 @@ TEST_F(IdiotPlayOut, SeesWhichCardsCanBeDiscarded) {
 
 // Small random end games, a round or two still in the stock: the play-out
 // calls exactly those lost that no line through the table's rules wins, and
-// where it finds a win the move it starts with keeps one.
+// where it finds a win the move it starts with keeps one. The fuller ones
+// hold low cards buried under others, where positions met lacking them
+// stand in for those that hold them.
 TEST_F(IdiotPlayOut, JudgesEndGamesAsAFullSearchDoes) {
-  std::mt19937 random(18);
-  int deadOnes = 0, wonOnes = 0;
-  for (int round = 0; round < 150; ++round) {
-    std::vector<CardSpec> deck;
-    for (int suit = 0; suit < 4; ++suit)
-      for (int rank = 0; rank < 13; ++rank) deck.push_back({rank, suit});
-    std::stable_partition(deck.begin(), deck.end(), [](const CardSpec& c) { return c.rank == Ace; });
-    std::shuffle(deck.begin() + 4, deck.end(), random);
-    const int rounds = static_cast<int>(random() % 3), others = 4 * rounds + 2 + static_cast<int>(random() % 4);
-    std::vector<CardSpec> inPlay(deck.begin(), deck.begin() + 4 + others);
-    std::shuffle(inPlay.begin(), inPlay.end(), random);
-    selectEmpty(IdiotGame);
-    for (int k = 0; k < static_cast<int>(inPlay.size()); ++k)
-      lay(k < 4 * rounds ? Stock : FirstPile + static_cast<int>(random() % 4), {inPlay[static_cast<std::size_t>(k)]});
-    SCOPED_TRACE(round);
-    if (table->callIsWon() != 0) continue;
-    const bool judgedDead = dead(), canWin = won();
-    EXPECT_NE(judgedDead, canWin);
-    deadOnes += judgedDead;
-    wonOnes += canWin;
-    if (!canWin) continue;
-    const IdiotMove first = idiotWinningMove(SearchState::capture(*table), std::int64_t{1} << 20);
-    ASSERT_NE(first.kind, IdiotMove::None);
-    CardPool pool(*table);
-    bool kept = false;
-    for (const PositionMove& m : listAllMoves(*table, pool)) {
-      const SearchState here = SearchState::capture(*table);
-      const int stockLeft = m.after.cardCount(Stock) - here.cardCount(Stock);
-      const bool same = first.kind == IdiotMove::Deal
-                            ? stockLeft < 0
-                            : stockLeft == 0 && m.after.cardCount(FirstPile + first.from) < here.cardCount(FirstPile + first.from) &&
-                                  (first.kind == IdiotMove::Discard) == (m.after.cardCount(Discard) > here.cardCount(Discard)) &&
-                                  (first.kind != IdiotMove::Shift || m.after.cardCount(FirstPile + first.to) == 1);
-      if (!same) continue;
-      if (m.outcome == 1) {
-        kept = true;
+  const struct {
+    const char* what;
+    unsigned seed;
+    int games, fewestRounds, mostRounds, moreOnTable;
+  } cases[] = {
+      {"few cards on the table", 18, 150, 0, 2, 2},
+      {"more cards on the table", 7, 40, 1, 2, 6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::mt19937 random(c.seed);
+    int deadOnes = 0, wonOnes = 0;
+    for (int round = 0; round < c.games; ++round) {
+      std::vector<CardSpec> deck;
+      for (int suit = 0; suit < 4; ++suit)
+        for (int rank = 0; rank < 13; ++rank) deck.push_back({rank, suit});
+      std::stable_partition(deck.begin(), deck.end(), [](const CardSpec& card) { return card.rank == Ace; });
+      std::shuffle(deck.begin() + 4, deck.end(), random);
+      const int rounds = c.fewestRounds + static_cast<int>(random() % static_cast<unsigned>(c.mostRounds - c.fewestRounds + 1)),
+                others = 4 * rounds + c.moreOnTable + static_cast<int>(random() % 4);
+      std::vector<CardSpec> inPlay(deck.begin(), deck.begin() + 4 + others);
+      std::shuffle(inPlay.begin(), inPlay.end(), random);
+      selectEmpty(IdiotGame);
+      for (int k = 0; k < static_cast<int>(inPlay.size()); ++k)
+        lay(k < 4 * rounds ? Stock : FirstPile + static_cast<int>(random() % 4), {inPlay[static_cast<std::size_t>(k)]});
+      SCOPED_TRACE(round);
+      if (table->callIsWon() != 0) continue;
+      const bool judgedDead = dead(), canWin = won();
+      EXPECT_NE(judgedDead, canWin);
+      deadOnes += judgedDead;
+      wonOnes += canWin;
+      if (!canWin) continue;
+      const IdiotMove first = idiotWinningMove(SearchState::capture(*table), std::int64_t{1} << 20);
+      ASSERT_NE(first.kind, IdiotMove::None);
+      CardPool pool(*table);
+      bool kept = false;
+      for (const PositionMove& m : listAllMoves(*table, pool)) {
+        const SearchState here = SearchState::capture(*table);
+        const int stockLeft = m.after.cardCount(Stock) - here.cardCount(Stock);
+        const bool same = first.kind == IdiotMove::Deal
+                              ? stockLeft < 0
+                              : stockLeft == 0 && m.after.cardCount(FirstPile + first.from) < here.cardCount(FirstPile + first.from) &&
+                                    (first.kind == IdiotMove::Discard) == (m.after.cardCount(Discard) > here.cardCount(Discard)) &&
+                                    (first.kind != IdiotMove::Shift || m.after.cardCount(FirstPile + first.to) == 1);
+        if (!same) continue;
+        if (m.outcome == 1) {
+          kept = true;
+          break;
+        }
+        m.after.restore(*table, pool);
+        kept = won();
+        here.restore(*table, pool);
         break;
       }
-      m.after.restore(*table, pool);
-      kept = won();
-      here.restore(*table, pool);
-      break;
+      EXPECT_TRUE(kept);
     }
-    EXPECT_TRUE(kept);
+    EXPECT_GT(deadOnes, c.games / 8);
+    EXPECT_GT(wonOnes, c.games / 8);
   }
-  EXPECT_GT(deadOnes, 20);
-  EXPECT_GT(wonOnes, 20);
 }
 
 // The lone moves the search takes, a winning line's first move among them,
