@@ -1,6 +1,7 @@
 #include "engine/solver/dead_ends_idiot.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
 
 #include "engine/solver/wide_key_set.h"
@@ -27,6 +28,19 @@ struct Placed {
   std::uint8_t card, origin;
 };
 
+// 21 bits: what is left of a pile's cards, each known from the layout.
+std::uint64_t pileWord(int atStart, int movedIn, std::uint32_t dealt) {
+  const std::uint64_t base = movedIn >= 0 ? 64u + static_cast<std::uint64_t>(movedIn) : static_cast<std::uint64_t>(atStart);
+  return base << 14 | dealt;
+}
+
+WideKey keyOf(const std::array<std::uint64_t, Piles>& words, int rounds) {
+  WideKey k;
+  k.low = words[0] | words[1] << 21 | words[2] << 42;
+  k.high = words[3] | static_cast<std::uint64_t>(rounds) << 21 | std::uint64_t{1} << 30;
+  return k;
+}
+
 struct PileSpot {
   std::array<Placed, Cards> cards{};
   int height = 0;
@@ -47,11 +61,7 @@ struct PileSpot {
     if (p.origin >= DealtFirst) dealt &= ~(1u << (p.origin - DealtFirst));
     return p.card;
   }
-  // 21 bits: what is left of its cards, each known from the layout.
-  std::uint64_t word() const {
-    const std::uint64_t base = movedIn >= 0 ? 64u + static_cast<std::uint64_t>(movedIn) : static_cast<std::uint64_t>(atStart);
-    return base << 14 | dealt;
-  }
+  std::uint64_t word() const { return pileWord(atStart, movedIn, dealt); }
 };
 
 struct Spot {
@@ -61,12 +71,7 @@ struct Spot {
   // By suit, the cards still on the table or in the stock, bit by rank.
   std::array<std::uint16_t, Suits> inPlay{};
 
-  WideKey key() const {
-    WideKey k;
-    k.low = pile[0].word() | pile[1].word() << 21 | pile[2].word() << 42;
-    k.high = pile[3].word() | static_cast<std::uint64_t>(rounds) << 21 | std::uint64_t{1} << 30;
-    return k;
-  }
+  WideKey key() const { return keyOf({pile[0].word(), pile[1].word(), pile[2].word(), pile[3].word()}, rounds); }
 };
 
 struct Layout {
@@ -144,9 +149,11 @@ bool discardCostsNothing(const Spot& spot, const Layout& layout, std::uint8_t ca
 
 enum class Outcome { Won, Stuck, OutOfBudget };
 
-// Room for the positions a play-out remembers; past it, it remembers no
-// more, and only the budget ends a line that goes round in a circle.
-constexpr std::size_t SeenRoom = std::size_t{256} << 20;
+// Room for the positions a play-out remembers, held besides the search's
+// own memory, so kept well below it (growing, the table holds little more);
+// past it, it remembers no more, and only the budget ends a line that goes
+// round in a circle.
+constexpr std::size_t SeenRoom = std::size_t{64} << 20;
 
 // Lines longer than this are given up on (as out of budget), to keep the
 // stack in bounds: cards moved to and fro between empty piles make long
@@ -172,7 +179,7 @@ class PlayOut {
       left_ = 0;
       return Outcome::OutOfBudget;
     }
-    if (seen_.insert(spot.key(), SeenRoom) == WideKeySet::Insert::Present) return Outcome::Stuck;
+    if (seen_.insert(spot.key()) == WideKeySet::Insert::Present || lowestGoneBefore(spot)) return Outcome::Stuck;
     return onward(spot);
   }
 
@@ -180,6 +187,48 @@ class PlayOut {
   const IdiotMove& firstMove() const { return first_; }
 
  private:
+  // Whether a position met already is this one less the lowest card of a
+  // suit in play (the stock counts), where that card lies on the table.
+  // That position is at least as good: any line from here is played there
+  // by leaving out the missing card's moves. Every pile there holds its
+  // cards here, in the same order, with nothing above them that is not
+  // above them here, so each shows the card shown here or lies empty, and
+  // the deals lay the same cards on the same piles. A discard here whose
+  // card is still there uses a higher card of its suit, which is not the
+  // missing card (that one ranks below every card of its suit still there)
+  // and so shows there too. The missing card never comes back and the gap
+  // only widens as cards go, so this holds all along the line, which ends
+  // in the same win, no longer than here. So this position may be taken as
+  // met: a win from here would mean a shorter one from a position met, and
+  // so, in the end, one the play-out finds. (The same holds of a position
+  // met that is in turn one met less such a card.)
+  bool lowestGoneBefore(const Spot& spot) const {
+    std::array<std::uint64_t, Piles> words;
+    for (std::size_t p = 0; p < Piles; ++p) words[p] = spot.pile[p].word();
+    for (int suit = 0; suit < Suits; ++suit) {
+      const unsigned others = spot.inPlay[static_cast<std::size_t>(suit)] & ~1u;  // all but the Ace
+      if (others == 0) continue;
+      const std::uint8_t lowest = static_cast<std::uint8_t>(std::countr_zero(others) * 4 + suit);
+      for (std::size_t p = 0; p < Piles; ++p) {
+        const PileSpot& pile = spot.pile[p];
+        int k = 0;
+        while (k < pile.height && pile.cards[static_cast<std::size_t>(k)].card != lowest) ++k;
+        if (k == pile.height) continue;
+        // A pile's cards from the start leave from the top only: no position
+        // lacking one below another is ever met.
+        const std::uint8_t origin = pile.cards[static_cast<std::size_t>(k)].origin;
+        if (origin == AtStart && k != pile.atStart - 1) break;
+        std::array<std::uint64_t, Piles> less = words;
+        less[p] = origin == AtStart   ? pileWord(pile.atStart - 1, pile.movedIn, pile.dealt)
+                  : origin == MovedIn ? pileWord(pile.atStart, -1, pile.dealt)
+                                      : pileWord(pile.atStart, pile.movedIn, pile.dealt & ~(1u << (origin - DealtFirst)));
+        if (seen_.contains(keyOf(less, spot.rounds))) return true;
+        break;
+      }
+    }
+    return false;
+  }
+
   // The pile whose top card may be discarded at no cost, or -1.
   int freeDiscard(const Spot& spot) const {
     for (int p = 0; p < Piles; ++p)
@@ -258,7 +307,7 @@ class PlayOut {
   const Layout& layout_;
   std::int64_t left_;
   const std::atomic<bool>* stop_;
-  WideKeySet seen_;
+  WideKeySet seen_{SeenRoom};
   int depth_ = 0;
   IdiotMove first_;
 };

@@ -143,9 +143,9 @@ bool forcesMoves(int game) {
          game == RenoGame;
 }
 
-int forcedMove(const CardTable& t, const std::vector<PositionMove>& moves) {
+int forcedMove(const CardTable& t, const std::vector<PositionMove>& moves, const std::atomic<bool>* stop) {
   if (hasWastePiles(t.gameIndex)) return wastePilesForcedMove(t, moves);
-  if (t.gameIndex == IdiotGame) return idiotForcedMove(t, moves);
+  if (t.gameIndex == IdiotGame) return idiotForcedMove(t, moves, stop);
   if (t.gameIndex == StrategyGame) return strategyForcedMove(t, moves);
   if (t.gameIndex == RenoGame) return renoForcedMove(t, moves);
   const bool home = sendsHomeAlone(t.gameIndex) && t.foundationFirst >= 0, turn = turnsOverAlone(t.gameIndex);

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <vector>
 
 #include "engine/solver/position_moves.h"
@@ -10,8 +11,8 @@ class CardTable;
 // turned up, or a card sent home from the top of a tableau pile (face up, or
 // turned up on the way) where every card that could ever be built on it is
 // home already; either with nothing else changing. Gives its index, or -1 where there is none or the game's
-// rules allow no such argument.
-int forcedMove(const CardTable& table, const std::vector<PositionMove>& moves);
+// rules allow no such argument. Once `stop` is set it soon gives up looking.
+int forcedMove(const CardTable& table, const std::vector<PositionMove>& moves, const std::atomic<bool>* stop = nullptr);
 
 // Whether forcedMove ever picks a move in the game.
 bool forcesMoves(int game);

@@ -89,16 +89,16 @@ bool movesLoneCard(const CardTable& t, const SearchState& s, const IdiotMove& mo
 // alone only where the line found from where it leads starts with one of
 // the others, which is then taken alone there in turn, so that two steps
 // always bring the end nearer.
-int idiotForcedMove(const CardTable& t, const std::vector<PositionMove>& moves) {
+int idiotForcedMove(const CardTable& t, const std::vector<PositionMove>& moves, const std::atomic<bool>* stop) {
   if (const int discard = idiotForcedDiscard(t, moves); discard >= 0) return discard;
   const SearchState before = SearchState::capture(t);
-  const IdiotMove first = idiotWinningMove(before, idiotPlayBudget(before));
+  const IdiotMove first = idiotWinningMove(before, idiotPlayBudget(before), stop);
   if (first.kind == IdiotMove::None) return -1;
   for (std::size_t i = 0; i < moves.size(); ++i) {
     const PositionMove& m = moves[i];
     if ((m.outcome != 0 && m.outcome != 1) || !isMove(t, before, m.after, first)) continue;
     if (!movesLoneCard(t, before, first) || m.outcome == 1) return static_cast<int>(i);
-    const IdiotMove next = idiotWinningMove(m.after, idiotPlayBudget(m.after));
+    const IdiotMove next = idiotWinningMove(m.after, idiotPlayBudget(m.after), stop);
     return next.kind != IdiotMove::None && !movesLoneCard(t, m.after, next) ? static_cast<int>(i) : -1;
   }
   return -1;

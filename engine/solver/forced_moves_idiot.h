@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <vector>
 
 #include "engine/solver/position_moves.h"
@@ -12,5 +13,6 @@ class CardTable;
 int idiotForcedDiscard(const CardTable& table, const std::vector<PositionMove>& moves);
 
 // idiotForcedDiscard, or else the first move of a winning line where a
-// play-out of the position finds one: either loses no win.
-int idiotForcedMove(const CardTable& table, const std::vector<PositionMove>& moves);
+// play-out of the position finds one: either loses no win. Once `stop` is
+// set the play-out soon gives up.
+int idiotForcedMove(const CardTable& table, const std::vector<PositionMove>& moves, const std::atomic<bool>* stop = nullptr);

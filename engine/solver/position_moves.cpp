@@ -701,14 +701,14 @@ std::vector<PositionMove> listMoves(CardTable& t, CardPool& pool) {
   return alone;
 }
 
-MoveLister::MoveLister() : room_(std::make_unique<ListingRoom>()) {}
+MoveLister::MoveLister(const std::atomic<bool>* stop) : room_(std::make_unique<ListingRoom>()), stop_(stop) {}
 
 MoveLister::~MoveLister() = default;
 
 const std::vector<PositionMove>& MoveLister::list(CardTable& t) {
   listInto(t, *room_);
   std::vector<PositionMove>& moves = room_->out;
-  const int forced = forcedMove(t, moves);
+  const int forced = forcedMove(t, moves, stop_);
   if (forced > 0) std::swap(moves[0], moves[static_cast<std::size_t>(forced)]);
   if (forced >= 0) {
     for (std::size_t i = 1; i < moves.size(); ++i) room_->spare.push_back(std::move(moves[i].after));

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -73,10 +74,11 @@ std::vector<PositionMove> listAllMoves(CardTable& table, CardPool& pool);
 std::vector<PositionMove> listMoves(CardTable& table, CardPool& pool);
 
 // listMoves with the room it works in kept from one listing to the next,
-// for a search that lists a position at every step.
+// for a search that lists a position at every step; once `stop` is set a
+// listing soon gives up looking for a move to take alone.
 class MoveLister {
  public:
-  MoveLister();
+  explicit MoveLister(const std::atomic<bool>* stop = nullptr);
   ~MoveLister();
   MoveLister(const MoveLister&) = delete;
   MoveLister& operator=(const MoveLister&) = delete;
@@ -86,4 +88,5 @@ class MoveLister {
 
  private:
   std::unique_ptr<struct ListingRoom> room_;
+  const std::atomic<bool>* stop_;
 };

@@ -555,7 +555,7 @@ class Search {
   bool crowded_ = false;  // keys met no longer all kept: no loss can be proven
   KeySet lineKeys_;  // the line's own positions, while crowded
   SearchState parent_, state_;
-  MoveLister lister_;
+  MoveLister lister_{cancel_};
   const std::vector<PositionMove>* listed_ = nullptr;  // the lister's last moves
   std::uint64_t listedFrom_ = NoMark, frames_ = 0;
   std::int64_t positions_ = 0, positionLimit_ = 0;

@@ -107,7 +107,7 @@ TEST_F(SolverTest, StopsWithin50MillisecondsOfBeingCancelled) {
   const struct {
     const char* game;
     std::uint32_t deal;
-  } cases[] = {{"Spider", 1}, {"Pyramid", 103}, {"Curds and Whey", 2}};
+  } cases[] = {{"Spider", 1}, {"Pyramid", 103}, {"Curds and Whey", 2}, {"Idiot", 1}};
   for (const auto& [game, number] : cases) {
     SCOPED_TRACE(game);
     deal(findGame(game), number);
