@@ -30,6 +30,7 @@ constexpr std::array<unsigned, GameCount> symmetricRanges = [] {
   r[31] = Tableau;                          // Curds and Whey
   r[33] = Tableau;                          // Mrs. Mop
   r[38] = r[39] = Tableau | Foundations;    // Sir Tommy, Strategy: piles that only wait
+  r[40] = Tableau;                          // Sultan: one-card cells any card may fill
   return r;
 }();
 

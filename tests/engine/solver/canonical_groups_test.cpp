@@ -57,6 +57,8 @@ TEST_F(CanonicalGroups, PilesPlayedAlikeCompareAsOneAndOnlyThose) {
       {"Spider", true, 2, 11, true},       // ... alike once it is dealt out
       {"Spider", true, 7, 8, true},        // across the gap between the two rows
       {"Spider", true, 1, 2, false},       // the pile of cleared runs stays apart
+      {"Sultan", false, 11, 18, true},     // one-card cells any card may fill
+      {"Sultan", false, 10, 11, false},    // a foundation stays apart from a cell
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.game << (c.dealtOut ? " dealt out" : "") << " piles " << c.a
