@@ -41,6 +41,18 @@ constexpr std::array<PileGroup, GameCount> partRanges = [] {
   return g;
 }();
 
+// Ranges alike but for one pile whose cards never change, which may be
+// sorted in with them: two positions with the same words there differ only
+// in the order of the others, as that pile's word is the same in both.
+constexpr std::array<PileGroup, GameCount> oneFixedPileRanges = [] {
+  std::array<PileGroup, GameCount> g{};
+  // Sultan: the foundations, which no card leaves, all built up in suit from
+  // what lies there; the centre pile 6 keeps its King of hearts alone, and
+  // only it is passed over at the end.
+  g[40] = {2, 10};
+  return g;
+}();
+
 // Ranges the stock deals onto by place, in games where no redeal ever gathers
 // cards back into it: once it is empty nothing tells their piles apart, and
 // each replaces any narrower group within it.
@@ -76,6 +88,8 @@ std::vector<PileGroup> groupsOf(int game, bool stockEmpty) {
   add(Foundations, def.foundations);
   const PileGroup part = partRanges[static_cast<size_t>(game)];
   if (part.first >= 0 && part.last > part.first && flagsAlike(*def.piles, part.first, part.last)) groups.push_back(part);
+  const PileGroup fixedIn = oneFixedPileRanges[static_cast<size_t>(game)];
+  if (fixedIn.first >= 0 && fixedIn.last > fixedIn.first) groups.push_back(fixedIn);
   const PileGroup joined = emptyStockRanges[static_cast<size_t>(game)];
   if (stockEmpty && def.stockPile >= 0 && joined.first >= 0 && joined.last > joined.first &&
       flagsAlike(*def.piles, joined.first, joined.last)) {

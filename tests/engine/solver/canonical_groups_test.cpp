@@ -58,6 +58,8 @@ TEST_F(CanonicalGroups, PilesPlayedAlikeCompareAsOneAndOnlyThose) {
       {"Spider", true, 7, 8, true},        // across the gap between the two rows
       {"Spider", true, 1, 2, false},       // the pile of cleared runs stays apart
       {"Sultan", false, 11, 18, true},     // one-card cells any card may fill
+      {"Sultan", false, 3, 8, true},       // foundations, the Ace of hearts' among them
+      {"Sultan", false, 7, 10, true},      // ... on either side of the centre pile
       {"Sultan", false, 10, 11, false},    // a foundation stays apart from a cell
   };
   for (const auto& c : cases) {
