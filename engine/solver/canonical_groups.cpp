@@ -37,6 +37,7 @@ constexpr std::array<unsigned, GameCount> symmetricRanges = [] {
   r[31] = Tableau;                          // Curds and Whey
   r[33] = Tableau;                          // Mrs. Mop
   r[38] = r[39] = Tableau | Foundations;    // Sir Tommy, Strategy: piles that only wait
+  r[40] = Tableau;                          // Sultan: one-card cells any card may fill
   return r;
 }();
 
@@ -44,6 +45,18 @@ constexpr std::array<unsigned, GameCount> symmetricRanges = [] {
 constexpr std::array<PileGroup, GameCount> partRanges = [] {
   std::array<PileGroup, GameCount> g{};
   g[34] = {4, 7};  // Scorpion: the columns the stock never deals onto
+  return g;
+}();
+
+// Ranges alike but for one pile whose cards never change, which may be
+// sorted in with them: two positions with the same words there differ only
+// in the order of the others, as that pile's word is the same in both.
+constexpr std::array<PileGroup, GameCount> oneFixedPileRanges = [] {
+  std::array<PileGroup, GameCount> g{};
+  // Sultan: the foundations, which no card leaves, all built up in suit from
+  // what lies there; the centre pile 6 keeps its King of hearts alone, and
+  // only it is passed over at the end.
+  g[40] = {2, 10};
   return g;
 }();
 
@@ -83,6 +96,8 @@ std::vector<PileGroup> groupsOf(int game, bool stockEmpty) {
   add(Foundations, def.foundations);
   const PileGroup part = partRanges[static_cast<size_t>(game)];
   if (part.first >= 0 && part.last > part.first && flagsAlike(*def.piles, part.first, part.last)) groups.push_back(part);
+  const PileGroup fixedIn = oneFixedPileRanges[static_cast<size_t>(game)];
+  if (fixedIn.first >= 0 && fixedIn.last > fixedIn.first) groups.push_back(fixedIn);
   const PileGroup joined = emptyStockRanges[static_cast<size_t>(game)];
   if (stockEmpty && def.stockPile >= 0 && joined.first >= 0 && joined.last > joined.first &&
       flagsAlike(*def.piles, joined.first, joined.last)) {

@@ -62,6 +62,10 @@ TEST_F(CanonicalGroups, PilesPlayedAlikeCompareAsOneAndOnlyThose) {
       {"Scrooge", false, 8, 9, false},     // a building pile stays apart from a column
       {"Scrooge", true, 1, 4, true},       // cells alike once the stock is dealt
       {"Scrooge", true, 4, 5, false},      // a cell stays apart from a building pile
+      {"Sultan", false, 11, 18, true},     // one-card cells any card may fill
+      {"Sultan", false, 3, 8, true},       // foundations, the Ace of hearts' among them
+      {"Sultan", false, 7, 10, true},      // ... on either side of the centre pile
+      {"Sultan", false, 10, 11, false},    // a foundation stays apart from a cell
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.game << (c.dealtOut ? " dealt out" : "") << " piles " << c.a
