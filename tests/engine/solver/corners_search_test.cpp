@@ -34,7 +34,7 @@ bool winnableKeptApart(CardTable& table, CardPool& pool, std::unordered_set<std:
   return false;
 }
 
-class CornersPilesAlike : public PlayedTable {
+class CornersSearch : public PlayedTable {
  protected:
   void clear() {
     selectEmpty(findGame("Corners"));
@@ -43,25 +43,17 @@ class CornersPilesAlike : public PlayedTable {
       b->canvas().muted = true;
   }
   std::uint64_t key() const { return SearchState::capture(*table).key(table->gameIndex); }
-};
-
-// Small end games laid at random, the base rank and the foundations' suits
-// too: a search that takes the tableau piles, and the foundations but the
-// first, in any order for one another wins exactly where one keeping every
-// pile apart does. Joining positions wrongly can only hide a win, and with
-// five piles to dig with nearly every such end game is won, so those are
-// the ones that count.
-TEST_F(CornersPilesAlike, SearchWinsWhereKeepingEveryPileApartDoes) {
-  std::mt19937 random(9);
-  int won = 0;
-  for (int round = 0; round < 200; ++round) {
+  // A small end game at random, the base rank and the foundations' suits
+  // too: the first foundation keeps its base card, the others may lie
+  // empty; a card on every tableau pile first, then any order, so that
+  // cards bury what they wait for with no empty pile to dig them out.
+  void layRandomEndGame(std::mt19937& random) {
     clear();
     const int base = static_cast<int>(random() % 13);
     std::array<int, 4> suits{0, 1, 2, 3}, heights{};
     std::shuffle(suits.begin(), suits.end(), random);
     std::vector<CardSpec> left;
     do {
-      // The first foundation keeps its base card; the others may lie empty.
       left.clear();
       for (int f = 0; f < 4; ++f) {
         heights[static_cast<size_t>(f)] = (f == 0 ? 8 : 7) + static_cast<int>(random() % 6);
@@ -73,14 +65,25 @@ TEST_F(CornersPilesAlike, SearchWinsWhereKeepingEveryPileApartDoes) {
       for (int h = 0; h < heights[static_cast<size_t>(f)]; ++h)
         lay(FirstFoundation + f, {{(base + h) % 13, suits[static_cast<size_t>(f)]}});
     std::shuffle(left.begin(), left.end(), random);
-    // A card on every tableau pile first, then any order, so that cards
-    // bury what they wait for with no empty pile to dig them out.
     for (int k = 0; k < TableauPiles; ++k) lay(Tableau + k, {left[static_cast<size_t>(k)]});
     for (std::size_t k = TableauPiles; k < left.size(); ++k) {
       const CardSpec c = left[k];
       const int where = static_cast<int>(random() % 6);
       lay(where == 0 ? Stock : where < 3 ? Waste : Tableau + static_cast<int>(random() % TableauPiles), {c});
     }
+  }
+};
+
+// Small end games laid at random: a search that takes the tableau piles,
+// and the foundations but the first, in any order for one another wins
+// exactly where one keeping every pile apart does. Joining positions wrongly can only hide a win, and with
+// five piles to dig with nearly every such end game is won, so those are
+// the ones that count.
+TEST_F(CornersSearch, SearchWinsWhereKeepingEveryPileApartDoes) {
+  std::mt19937 random(9);
+  int won = 0;
+  for (int round = 0; round < 200; ++round) {
+    layRandomEndGame(random);
     SCOPED_TRACE(round);
     CardPool pool(*table);
     std::unordered_set<std::uint64_t> alike, apart;
@@ -93,7 +96,7 @@ TEST_F(CornersPilesAlike, SearchWinsWhereKeepingEveryPileApartDoes) {
 
 // The first foundation's bottom card gives the rank an empty one takes, so
 // only the other three change places freely; the five tableau piles do too.
-TEST_F(CornersPilesAlike, KeyTakesTheFirstFoundationApart) {
+TEST_F(CornersSearch, KeyTakesTheFirstFoundationApart) {
   const struct {
     const char* what;
     int base, other;  // foundations holding the Tens of Hearts and of Clubs
@@ -119,6 +122,23 @@ TEST_F(CornersPilesAlike, KeyTakesTheFirstFoundationApart) {
     if (&c == &cases[0]) first = key();
     EXPECT_EQ(key() == first, c.sameAsFirst);
   }
+}
+
+// A tableau card sent home onto a started foundation alone, though a
+// foundation gives its top card back: the search wins wherever trying every
+// move does, and the move is taken in some of the end games.
+TEST_F(CornersSearch, TableauCardHomeAloneWinsWhereEveryMoveDoes) {
+  std::mt19937 random(19);
+  int alone = 0;
+  for (int round = 0; round < 200; ++round) {
+    layRandomEndGame(random);
+    SCOPED_TRACE(round);
+    CardPool pool(*table);
+    alone += listMoves(*table, pool).size() == 1 && listAllMoves(*table, pool).size() > 1;
+    std::unordered_set<std::uint64_t> seenAlone, seenAll;
+    EXPECT_EQ(winnable(*table, pool, seenAlone), winnable(*table, pool, seenAll, listAllMoves));
+  }
+  EXPECT_GT(alone, 0);
 }
 
 }  // namespace
