@@ -19,8 +19,11 @@ bool inRange(int i, int first, int last) { return first >= 0 && i >= first && i 
 // back first onto the pile it left, whose top is still the card it lay on
 // (one rank higher) or nothing, and the positions meet. The automatic moves,
 // made only once the stock and the waste are empty, keep the two alike: the
-// card with the one under it home would go home by them too. A base card
-// goes home by no automatic move, so it is left to the search.
+// card, with the one under it home, would go home by them too. A position
+// reached by a move has them made already, so the card lies free to go home
+// with the stock and the waste empty only where the search starts; there,
+// and for a base card, which goes home by no automatic move, the choice is
+// left to the search.
 bool startedFoundation(const CardTable& t, const SearchState& before, int to) {
   return inRange(to, t.foundationFirst, t.foundationLast) && before.cardCount(to) > 0;
 }
@@ -40,7 +43,16 @@ bool topCardHome(const CardTable& t, const SearchState& before, const SearchStat
     else if (m == n + 1 && to < 0 && startedFoundation(t, before, i)) to = i;
     else return false;
   }
-  return from >= 0 && to >= 0 && before.card(from, before.cardCount(from) - 1) == after.card(to, after.cardCount(to) - 1);
+  if (from < 0 || to < 0) return false;
+  const int n = before.cardCount(from);
+  const std::uint8_t card = before.card(from, n - 1);
+  if (card != after.card(to, after.cardCount(to) - 1)) return false;
+  // It goes back only onto what it lay on: one rank higher, or nothing.
+  return n == 1 || (before.card(from, n - 2) & ~SearchState::FaceDownBit) >> 2 == ((card >> 2) + 1) % 13;
+}
+
+bool stockOrWasteHolds(const CardTable& t, const SearchState& s) {
+  return (t.stockPile >= 0 && s.cardCount(t.stockPile) > 0) || (t.wasteFirst >= 0 && s.cardCount(t.wasteFirst) > 0);
 }
 
 }  // namespace
@@ -48,6 +60,7 @@ bool topCardHome(const CardTable& t, const SearchState& before, const SearchStat
 int cornersForcedMove(const CardTable& t, const std::vector<PositionMove>& moves) {
   if (t.gameIndex != CornersGame || moves.size() < 2) return -1;
   const SearchState before = SearchState::capture(t);
+  if (!stockOrWasteHolds(t, before)) return -1;
   for (std::size_t i = 0; i < moves.size(); ++i)
     if ((moves[i].outcome == 0 || moves[i].outcome == 1) && topCardHome(t, before, moves[i].after))
       return static_cast<int>(i);

@@ -2,16 +2,20 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <random>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
 #include "engine/solver/position_moves.h"
+#include "engine/solver/solver.h"
 #include "engine/solver/search_state.h"
 #include "games/game_def.h"
 #include "support/exhaustive_search.h"
 #include "support/played_table.h"
+#include "support/solved_deals.h"
 
 namespace {
 
@@ -139,6 +143,26 @@ TEST_F(CornersSearch, TableauCardHomeAloneWinsWhereEveryMoveDoes) {
     EXPECT_EQ(winnable(*table, pool, seenAlone), winnable(*table, pool, seenAll, listAllMoves));
   }
   EXPECT_GT(alone, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Dealt games the search wins within a count of positions, with the cards
+// sent home alone and the piles keyed alike: the line it gives replays to a
+// win on a table of its own.
+TEST(CornersSearchDeals, WonDealsReplayToAWin) {
+  for (const std::uint32_t deal : {6u, 7u}) {
+    SCOPED_TRACE(deal);
+    const std::string position = dealtPosition(findGame("Corners"), deal);
+    SolveBudget budget;
+    budget.time = std::chrono::seconds(600);
+    budget.positions = 200000;
+    const SolveResult result = solvePosition(position, true, budget);
+    ASSERT_EQ(result.verdict, Verdict::Won);
+    EXPECT_TRUE(replaysToAWin(position, result.moves));
+  }
 }
 
 }  // namespace
