@@ -24,6 +24,10 @@ constexpr std::array<unsigned, GameCount> symmetricRanges = [] {
   // Reno: an Ace goes onto any empty foundation. Not the tableau: a click
   // lays a King on the first Ace of the other colour it finds there.
   r[11] = Foundations;
+  // Corners: the stock turns onto the waste only, and a card lifted off the
+  // tableau is its top one, whether clicked or dragged, so any click lands
+  // where a drag could too.
+  r[9] = Tableau;
   r[12] = r[13] = r[14] = Tableau | Foundations;  // the Forty Thieves family
   r[20] = Tableau | Foundations;            // Klondike
   r[21] = Foundations;                      // Agnes I: the stock deals onto the tableau
@@ -44,6 +48,9 @@ constexpr std::array<unsigned, GameCount> symmetricRanges = [] {
 // Ranges alike within a wider range the stock treats pile by pile.
 constexpr std::array<PileGroup, GameCount> partRanges = [] {
   std::array<PileGroup, GameCount> g{};
+  // Corners: the foundations but the first, whose bottom card gives the
+  // rank every empty one takes (and whose emptying ends the game).
+  g[9] = {8, 10};
   g[34] = {4, 7};  // Scorpion: the columns the stock never deals onto
   return g;
 }();

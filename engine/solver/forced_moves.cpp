@@ -4,6 +4,7 @@
 
 #include "cards/pile.h"
 #include "engine/card_table.h"
+#include "engine/solver/forced_moves_corners.h"
 #include "engine/solver/forced_moves_idiot.h"
 #include "engine/solver/forced_moves_reno.h"
 #include "engine/solver/forced_moves_strategy.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr int RenoGame = 11, IdiotGame = 18, StrategyGame = 39;
+constexpr int CornersGame = 9, RenoGame = 11, IdiotGame = 18, StrategyGame = 39;
 
 // Why a card may go home alone. In these games a tableau card is worth
 // keeping out only as a place to build the next lower card on (of the suits
@@ -140,7 +141,7 @@ bool nothingBuildsOn(const CardTable& t, const SearchState& s, int from, std::ui
 
 bool forcesMoves(int game) {
   return sendsHomeAlone(game) || turnsOverAlone(game) || hasWastePiles(game) || game == IdiotGame || game == StrategyGame ||
-         game == RenoGame;
+         game == RenoGame || game == CornersGame;
 }
 
 int forcedMove(const CardTable& t, const std::vector<PositionMove>& moves, const std::atomic<bool>* stop) {
@@ -148,6 +149,7 @@ int forcedMove(const CardTable& t, const std::vector<PositionMove>& moves, const
   if (t.gameIndex == IdiotGame) return idiotForcedMove(t, moves, stop);
   if (t.gameIndex == StrategyGame) return strategyForcedMove(t, moves);
   if (t.gameIndex == RenoGame) return renoForcedMove(t, moves);
+  if (t.gameIndex == CornersGame) return cornersForcedMove(t, moves);
   const bool home = sendsHomeAlone(t.gameIndex) && t.foundationFirst >= 0, turn = turnsOverAlone(t.gameIndex);
   if (!(home || turn) || t.tableauFirst < 0) return -1;
   const SearchState before = SearchState::capture(t);
