@@ -24,13 +24,24 @@ bool fitsOn(std::uint8_t upper, std::uint8_t lower, int rules) {
   return suit && rank;
 }
 
+// How many cards from the bottom of pile `i` climb from an Ace by its rules:
+// such a card may stay for good, while one laid on a higher base must come
+// off again before the game is won.
+int rootedRun(const SearchState& s, int i, int rules) {
+  const int n = s.cardCount(i);
+  if (n == 0 || (s.card(i, 0) >> 2) != 0) return 0;
+  int k = 1;
+  while (k < n && fitsOn(s.card(i, k), s.card(i, k - 1), rules)) ++k;
+  return k;
+}
+
 }  // namespace
 
 const PromiseWeights& promiseWeights(int game) { return searchPlan(game).weights; }
 
 int promise(const SearchState& s, const CardTable& t, WastePlayOutMemo* memo) {
   const PromiseWeights& w = promiseWeights(t.gameIndex);
-  int home = 0, faceDown = 0, empty = 0, built = 0, suited = 0, blocking = 0, stock = 0, unsorted = 0, reserved = 0;
+  int home = 0, faceDown = 0, empty = 0, built = 0, suited = 0, blocking = 0, stock = 0, unsorted = 0, reserved = 0, rooted = 0;
   for (int i = 0; i < s.pileCount(); ++i) {
     const int n = s.cardCount(i);
     const bool tableau = inRange(i, t.tableauFirst, t.tableauLast);
@@ -46,6 +57,7 @@ int promise(const SearchState& s, const CardTable& t, WastePlayOutMemo* memo) {
     if (n == 0 && (tableau || reserve)) ++empty;
     if (reserve) reserved += n;
     const int rules = t.pile(i)->buildRules;
+    if (w.rooted != 0 && reserve && (rules & Up)) rooted += rootedRun(s, i, rules);
     // The lowest rank of each suit met so far from the bottom of the pile.
     int lowest[4] = {13, 13, 13, 13};
     int lowestAny = 13;
@@ -70,7 +82,7 @@ int promise(const SearchState& s, const CardTable& t, WastePlayOutMemo* memo) {
   }
   return w.score * s.score() + w.home * home + w.faceDown * faceDown + w.emptyPile * empty + w.built * built +
          w.suited * suited + w.blocking * blocking + w.stock * stock + w.unsorted * unsorted +
-         w.reserveCard * reserved +
+         w.reserveCard * reserved + w.rooted * rooted +
          (w.dig != 0 ? w.dig * cardsAboveNextHome(s, t) : 0) +
          (w.buried != 0 ? w.buried * buriedWasteCards(t.gameIndex, s) : 0) +
          (w.playOut != 0 ? w.playOut * wastePlayOutHome(t.gameIndex, s, memo) : 0);

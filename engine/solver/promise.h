@@ -20,6 +20,7 @@ struct PromiseWeights {
   int buried = 0;      // per waste-pile card above one a foundation takes sooner (buriedWasteCards)
   int playOut = 0;     // per card home once a simple rule plays the position out (wastePlayOutHome)
   int reserveCard = 0; // per card on a reserve pile
+  int rooted = 0;      // per reserve card in the run its pile's rules build up from an Ace at the bottom
 };
 
 // The weights of a game by its index (the common ones for an unknown index).

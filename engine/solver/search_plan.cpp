@@ -69,9 +69,12 @@ constexpr PromiseWeights OnePass{10, 10, -10, 3, 2, 1, -3, 3};
 // Scrooge: every card ends on the building piles (the reserve range); a card
 // taken out of a column into a cell (the foundation range) is a step on, but
 // still has to find its place there, and an emptied column is room to work
-// in. The score is left out: it grows each time a card comes back onto a
-// building pile, so shuffling cards would look like progress.
-constexpr PromiseWeights BuildingPiles{0, 2, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 10};
+// in. A card on a pile climbing from an Ace weighs most: a win needs every
+// pile to climb from one, so a card laid on a higher base must come off
+// again. The score is left out: it grows each time a card comes back onto a
+// building pile, so shuffling cards would look like progress. After the best
+// line, a fresh look from the start finds more wins than going on from it.
+constexpr PromiseWeights BuildingPiles{0, 2, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 4, 20};
 
 constexpr SearchOrder Deep = SearchOrder::DepthFirst, Best = SearchOrder::BestFirst,
                       LineBest = SearchOrder::LineThenBest, LineFresh = SearchOrder::LineThenFresh;
@@ -106,7 +109,7 @@ constexpr std::array<SearchPlan, GameCount> plans{{
     {Best, Building},     // Miss Milligan
     {LineBest, Common},   // Polyandry
     {Deep, Common},       // Pyramid
-    {LineBest, BuildingPiles}, // Scrooge
+    {LineFresh, BuildingPiles}, // Scrooge
     {Deep, Building},     // Seahaven Towers (wide)
     {Deep, Building},     // Seahaven Towers (narrow)
     {Best, Building},     // Seven Devils

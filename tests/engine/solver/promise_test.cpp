@@ -48,6 +48,12 @@ TEST_F(Promise, CardsInOrderBeatTheSameCardsOutOfOrder) {
       {"Scrooge", "a card taken out of a column into a cell is a step on",
        {{9, {{Two, Clubs}}}, {1, {{Five, Hearts}}}},
        {{9, {{Two, Clubs}, {Five, Hearts}}}}},
+      {"Scrooge", "a card climbing from an Ace may stay, one on a higher base must come off again",
+       {{5, {{Ace, Hearts}, {Two, Spades}}}, {6, {{Three, Diamonds}}}},
+       {{5, {{Ace, Hearts}}}, {6, {{Two, Spades}, {Three, Diamonds}}}}},
+      {"Scrooge", "a Two of the Ace's colour breaks the climb from it",
+       {{5, {{Ace, Hearts}, {Two, Spades}}}, {6, {{Two, Diamonds}}}},
+       {{5, {{Ace, Hearts}, {Two, Diamonds}}}, {6, {{Two, Spades}}}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.game << ": " << c.why);
