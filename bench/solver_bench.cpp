@@ -39,6 +39,7 @@ void solverPositions(benchmark::State& state, const char* game) {
 }
 
 BENCHMARK_CAPTURE(solverPositions, Klondike, "Klondike")->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(solverPositions, Demon, "Demon")->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_CAPTURE(solverPositions, AgnesII, "Agnes II")->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_CAPTURE(solverPositions, Spider, "Spider")->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_CAPTURE(solverPositions, Club, "Club")->Unit(benchmark::kMillisecond)->Iterations(2);

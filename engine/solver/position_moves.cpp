@@ -492,6 +492,59 @@ class Listing {
         return oneByOne();
       }
     }
+    offerOnceLifted(i, k, start_, 0, true);
+  }
+
+  // Where the stock's cycle plays alike at every stop (talonAtRest), its
+  // stops are searched as one position: the card each stop brings to the
+  // waste's top is listed from here, played (clicked, or dragged to each
+  // other pile) after the stock clicks that bring it up. The stock is
+  // clicked round the cycle once, and each stop's card is lifted once and
+  // offered to every pile from that stop's layout.
+  void turnedTops(const TalonTurns& turns) {
+    int clicked = 0;
+    for (int i = 0; i < turns.size; ++i) {
+      for (; clicked < turns.counts[static_cast<std::size_t>(i)]; ++clicked)
+        if (!turnStockOnOwnTable(t_, step_)) return start_.putBack(t_);
+      Pile& waste = *t_.pile(t_.wasteFirst);
+      if (waste.count == 0) continue;
+      turned_.take(t_);
+      const auto pile = static_cast<std::int16_t>(t_.wasteFirst), card = static_cast<std::int16_t>(waste.count - 1);
+      const auto turnsFirst = static_cast<std::int8_t>(clicked);
+      attemptTurned({PlayerAction::Click, pile, card, -1}, turnsFirst);
+      if (isClickPile(waste)) continue;
+      if (!waste.cards[card]->faceDown) {
+        // The stock's click made its automatic moves already; the first
+        // refused drop still makes them again, as a single drag would.
+        offerOnceLifted(pile, card, turned_, turnsFirst, false);
+        continue;
+      }
+      for (int j = 0; j < t_.pileCount; ++j)
+        if (j != pile) attemptTurned({PlayerAction::Drag, pile, card, static_cast<std::int16_t>(j)}, turnsFirst);
+    }
+    start_.putBack(t_);
+  }
+
+ private:
+  // The face-up card at k on pile i (with what lies on it) lifted once and
+  // offered to each other pile in turn from the position `base` lays out,
+  // as a fresh lift would offer it; kept drags carry `turnsFirst`. A drop
+  // refused with the table untouched leaves the position as it was, so its
+  // automatic moves do what those of the first such drop did, and a drag
+  // can add nothing after that one: `autoMovesTried` says whether it has
+  // been made (or the position makes none).
+  void offerOnceLifted(int i, int k, const TableLayout& base, std::int8_t turnsFirst, bool autoMovesTried) {
+    Pile& source = *t_.pile(i);
+    auto drag = [&](int j) {
+      PlayerAction a{PlayerAction::Drag, static_cast<std::int16_t>(i), static_cast<std::int16_t>(k),
+                     static_cast<std::int16_t>(j)};
+      a.turnsFirst = turnsFirst;
+      return a;
+    };
+    // keep lays the start again; any other base is laid again after it.
+    auto layBase = [&] {
+      if (&base != &start_) base.putBack(t_);
+    };
     targets_.clear();
     if (pressable(source) && !source.busy && liftable(source, k))
       for (int j = 0; j < t_.pileCount; ++j)
@@ -511,7 +564,9 @@ class Listing {
       t_.drag = nullptr;
       t_.touched = true;
       const bool taken = chain != nullptr || pyramidSelection != pickBefore;
-      if (!taken && holdsCards(*m, lifted_) && start_.countMatches(*t_.pile(j))) continue;
+      const bool untouched = !taken && holdsCards(*m, lifted_) && base.countMatches(*t_.pile(j));
+      if (untouched && autoMovesTried) continue;
+      if (untouched) autoMovesTried = true;
       // Taken, or the table changed: on as a single drag would go.
       if (chain) {
         landDrop(chain);
@@ -521,39 +576,20 @@ class Listing {
         step_.refused(m);
       }
       m = nullptr;
-      if (autoMovesOnOwnTable(t_) || taken) keep(drag(j));
-      else start_.putBack(t_);
+      if (autoMovesOnOwnTable(t_) || taken) {
+        keep(drag(j));
+        layBase();
+      } else {
+        base.putBack(t_);
+      }
     }
     if (m) {
       source.pushArray(m->cards.data(), m->count);
       step_.refused(m);
-      if (!start_.looksUntouched(t_, i, -1)) start_.putBack(t_);
+      if (!base.looksUntouched(t_, i, -1)) base.putBack(t_);
     }
   }
 
-  // Where the stock's cycle plays alike at every stop (talonAtRest), its
-  // stops are searched as one position: the card each stop brings to the
-  // waste's top is listed from here, played (clicked, or dragged to each
-  // other pile) after the stock clicks that bring it up.
-  void turnedTops(const TalonTurns& turns) {
-    int clicked = 0;
-    for (int i = 0; i < turns.size; ++i) {
-      for (; clicked < turns.counts[static_cast<std::size_t>(i)]; ++clicked)
-        if (!turnStockOnOwnTable(t_, step_)) return start_.putBack(t_);
-      const Pile& waste = *t_.pile(t_.wasteFirst);
-      if (waste.count == 0) continue;
-      turned_.take(t_);
-      const auto pile = static_cast<std::int16_t>(t_.wasteFirst), card = static_cast<std::int16_t>(waste.count - 1);
-      const auto turnsFirst = static_cast<std::int8_t>(clicked);
-      attemptTurned({PlayerAction::Click, pile, card, -1}, turnsFirst);
-      if (!isClickPile(waste))
-        for (int j = 0; j < t_.pileCount; ++j)
-          if (j != pile) attemptTurned({PlayerAction::Drag, pile, card, static_cast<std::int16_t>(j)}, turnsFirst);
-    }
-    start_.putBack(t_);
-  }
-
- private:
   // The action on the turned table, kept with its turns; the table is
   // turned again after.
   void attemptTurned(PlayerAction a, std::int8_t turnsFirst) {

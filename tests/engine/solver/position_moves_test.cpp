@@ -221,6 +221,49 @@ TEST_F(PositionMoves, ListingFindsWhatTryingEachActionFinds) {
   }
 }
 
+// A talon at rest: each other stop's waste card is lifted once and offered
+// to every pile from that stop. The next stop's Eight goes on a black Nine
+// (in Demon also on the empty pile, the card lifted again after a drop
+// taken) and the last stop's Two goes home, as trying each action on its
+// own from a freshly turned table finds.
+TEST_F(PositionMoves, TurnedStopsListWhatTryingEachActionFinds) {
+  using namespace hand;
+  // Waste from its bottom, then the stock from its top; three on the waste.
+  const std::vector<CardSpec> talon{{Four, Clubs},  {Jack, Diamonds}, {Eight, Hearts}, {Six, Clubs},
+                                    {Ten, Hearts},  {Eight, Diamonds}, {Two, Hearts}};
+  const struct {
+    const char* game;
+    int stock, waste, tableau, foundation;
+    int reserve;  // -1 for none
+  } cases[] = {
+      {"Klondike", 0, 1, 2, 9, -1},
+      {"Demon", 0, 1, 3, 7, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.game);
+    selectEmpty(findGame(c.game));
+    table->relayout(640, 521);
+    table->turnCount = 3;
+    lay(c.foundation, {{Ace, Hearts}});
+    if (c.reserve >= 0) lay(c.reserve, {{King, Clubs}});
+    lay(c.tableau, {{Nine, Spades}});
+    lay(c.tableau + 1, {{Nine, Clubs}});
+    lay(c.tableau + 2, {{Queen, Diamonds}});
+    for (int i = 0; i < 3; ++i) lay(c.waste, {talon[static_cast<size_t>(i)]});
+    for (int i = static_cast<int>(talon.size()) - 1; i >= 3; --i) lay(c.stock, {talon[static_cast<size_t>(i)]});
+    CardPool pool(*table);
+    ASSERT_GT(turnsToRestingTops(table->gameIndex, SearchState::capture(*table)).size, 0);
+    std::vector<std::pair<PlayerAction, std::uint64_t>> listed;
+    int turnedDrags = 0;
+    for (const PositionMove& m : listAllMoves(*table, pool)) {
+      listed.emplace_back(m.action, m.key);
+      if (m.action.turnsFirst > 0 && m.action.kind == PlayerAction::Drag) ++turnedDrags;
+    }
+    EXPECT_GT(turnedDrags, 0);
+    EXPECT_EQ(listed, oneByOne(*table));
+  }
+}
+
 // Random play with the mouse never does a thing the list did not offer.
 TEST_F(PositionMoves, RandomPlayNeverMeetsAnUnlistedMove) {
   for (int game = 0; game < GameCount; ++game) {
