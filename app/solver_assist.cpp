@@ -95,7 +95,9 @@ const PlayerAction* bestLookingMove(const std::string& position, bool autoMove, 
   if (!readSnapshot(own.table(), position, error)) return nullptr;
   own.table().autoMoveOn = autoMove;
   CardPool pool(own.table());
-  const std::vector<PositionMove> moves = listMoves(own.table(), pool);
+  // Every move, not only those a search would try: finding a game's move to
+  // take alone may play lines out for seconds, and this runs on the window's thread.
+  const std::vector<PositionMove> moves = listAllMoves(own.table(), pool);
   const PositionMove* best = nullptr;
   int bestValue = 0;
   for (const PositionMove& m : moves) {
