@@ -10,48 +10,21 @@
 #include "engine/solver/position_moves.h"
 #include "games/game_def.h"
 #include "support/exhaustive_search.h"
-#include "support/played_table.h"
+#include "support/frozen_table.h"
 
 namespace {
 
 using namespace hand;
 
 // Baker's Dozen: cards that can never move, each waiting on the others.
-class FrozenCards : public PlayedTable {
+class FrozenCards : public FrozenTable {
  protected:
-  void clear() {
-    selectEmpty(findGame("Baker's Dozen"));
-    for (Bitmap* b :
-         {&table->backBuffer, &table->rowStrip, &table->columnStrip, &table->columnScratch, &table->rowScratch})
-      b->canvas().muted = true;
-  }
-  const GameDef& def() const { return gameDef(table->gameIndex); }
-  bool dead() const { return cannotBeWon(table->gameIndex, SearchState::capture(*table)); }
-  // Foundation k holds suit k from the Ace up, `heights[k]` cards.
-  void layFoundations(const std::array<int, 4>& heights) {
-    for (int suit = 0; suit < 4; ++suit)
-      layRun(def().foundations.first + suit, suit, Ace, heights[static_cast<size_t>(suit)]);
-  }
+  void clear() { clearFor("Baker's Dozen"); }
   // Lays the piles given; of every suit, the cards below the lowest one laid
   // go home and those above it not laid onto the last tableau pile, highest
   // first, where each can go home in turn once the others are cleared.
   void layOut(const std::vector<PileCards>& piles) {
-    std::array<bool, 52> laid{};
-    for (const PileCards& p : piles)
-      for (const CardSpec& c : p.cards) laid[static_cast<size_t>(c.rank * 4 + c.suit)] = true;
-    std::array<int, 4> heights{13, 13, 13, 13};
-    for (int suit = 0; suit < 4; ++suit)
-      for (int rank = 0; rank < 13; ++rank)
-        if (laid[static_cast<size_t>(rank * 4 + suit)]) {
-          heights[static_cast<size_t>(suit)] = rank;
-          break;
-        }
-    layFoundations(heights);
-    for (const PileCards& p : piles) lay(p.pile, p.cards);
-    for (int rank = King; rank >= Ace; --rank)
-      for (int suit = 0; suit < 4; ++suit)
-        if (rank >= heights[static_cast<size_t>(suit)] && !laid[static_cast<size_t>(rank * 4 + suit)])
-          lay(def().tableau.last, {{rank, suit}});
+    for (const CardSpec& c : layOutAbove(piles)) lay(def().tableau.last, {c});
   }
 };
 

@@ -10,7 +10,7 @@
 #include "engine/solver/solver.h"
 #include "games/game_def.h"
 #include "support/exhaustive_search.h"
-#include "support/played_table.h"
+#include "support/frozen_table.h"
 #include "support/solved_deals.h"
 
 namespace {
@@ -18,43 +18,17 @@ namespace {
 using namespace hand;
 
 // Bouquet: cards that can never move, each waiting on the others.
-class FrozenBouquet : public PlayedTable {
+class FrozenBouquet : public FrozenTable {
  protected:
-  void clear() {
-    selectEmpty(findGame("Bouquet"));
-    for (Bitmap* b :
-         {&table->backBuffer, &table->rowStrip, &table->columnStrip, &table->columnScratch, &table->rowScratch})
-      b->canvas().muted = true;
-  }
-  const GameDef& def() const { return gameDef(table->gameIndex); }
-  bool dead() const { return cannotBeWon(table->gameIndex, SearchState::capture(*table)); }
-  // Foundation k holds suit k from the Ace up, `heights[k]` cards.
-  void layFoundations(const std::array<int, 4>& heights) {
-    for (int suit = 0; suit < 4; ++suit)
-      layRun(def().foundations.first + suit, suit, Ace, heights[static_cast<size_t>(suit)]);
-  }
+  void clear() { clearFor("Bouquet"); }
   // Lays the piles given; of every suit, the cards below the lowest one laid
   // go home and those above it not laid onto the reserve, one a pile.
   void layOut(const std::vector<PileCards>& piles) {
-    std::array<bool, 52> laid{};
-    for (const PileCards& p : piles)
-      for (const CardSpec& c : p.cards) laid[static_cast<size_t>(c.rank * 4 + c.suit)] = true;
-    std::array<int, 4> heights{13, 13, 13, 13};
-    for (int suit = 0; suit < 4; ++suit)
-      for (int rank = 0; rank < 13; ++rank)
-        if (laid[static_cast<size_t>(rank * 4 + suit)]) {
-          heights[static_cast<size_t>(suit)] = rank;
-          break;
-        }
-    layFoundations(heights);
-    for (const PileCards& p : piles) lay(p.pile, p.cards);
     int reserve = def().reserve.last;
-    for (int rank = King; rank >= Ace; --rank)
-      for (int suit = 0; suit < 4; ++suit)
-        if (rank >= heights[static_cast<size_t>(suit)] && !laid[static_cast<size_t>(rank * 4 + suit)]) {
-          ASSERT_EQ(pile(reserve)->count, 0) << "more cards left than free reserve piles";
-          lay(reserve--, {{rank, suit}});
-        }
+    for (const CardSpec& c : layOutAbove(piles)) {
+      ASSERT_EQ(pile(reserve)->count, 0) << "more cards left than free reserve piles";
+      lay(reserve--, {c});
+    }
   }
 };
 
