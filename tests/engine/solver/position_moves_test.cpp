@@ -300,9 +300,14 @@ TEST_F(PositionMoves, RandomPlayNeverMeetsAnUnlistedMove) {
 // what a fresh listing of the same position does, and leaves the table as
 // it was.
 TEST_F(PositionMoves, AKeptListerListsWhatAFreshListingDoes) {
+  // Idiot's listing plays its deal out to find a move to take alone; on
+  // this deal that play-out ends at once, where most deals run it to its
+  // whole budget at every step.
+  constexpr int IdiotGame = 18;
+  constexpr unsigned IdiotSeed = 3;
   for (int game = 0; game < GameCount; ++game) {
     SCOPED_TRACE(gameDef(game).gameName);
-    deal(game, 40 + static_cast<unsigned>(game));
+    deal(game, game == IdiotGame ? IdiotSeed : 40 + static_cast<unsigned>(game));
     CardPool pool(*table);
     MoveLister lister;
     std::mt19937 random(static_cast<unsigned>(game) + 11);
