@@ -1,6 +1,7 @@
 #include "engine/solver/position_moves.h"
 
 #include <algorithm>
+#include <cstring>
 #include <typeinfo>
 #include <utility>
 
@@ -90,13 +91,14 @@ class OfferStep {
 
  public:
   // The same lift offered again: the step as make left it, with its cards.
+  // The cards stay where they lie: a refused offer that changed them is
+  // caught by holdsCards.
   static void renew(Move* m, Pile* source, Pile* target) {
-    std::vector<Card*> cards = std::move(m->cards);
-    const int count = m->count;
-    freeChain(m->next);
-    m->next = nullptr;
-    reset(m, MoveCards, source, count);
-    m->cards = std::move(cards);
+    if (m->next) {
+      freeChain(m->next);
+      m->next = nullptr;
+    }
+    reset(m, MoveCards, source, m->count);
     m->target = target;
   }
   void refused(Move* m) {
@@ -133,9 +135,14 @@ void landDrop(Move* chain) {
 
 // Whether the step still holds the cards lifted, as a refused offer leaves it.
 bool holdsCards(const Move& m, const std::vector<Card*>& lifted) {
-  if (m.cards.size() != lifted.size()) return false;
-  for (size_t k = 0; k < lifted.size(); ++k)
-    if (m.cards[k] != lifted[k]) return false;
+  const std::size_t n = lifted.size();
+  if (m.cards.size() != n) return false;
+  Card* const* held = m.cards.data();
+  Card* const* was = lifted.data();
+  // Most lifts are a card or two, where a call to compare costs more than the comparison.
+  if (n > 4) return std::memcmp(held, was, n * sizeof(Card*)) == 0;
+  for (std::size_t k = 0; k < n; ++k)
+    if (held[k] != was[k]) return false;
   return true;
 }
 
@@ -387,7 +394,7 @@ bool playOnScreen(CardTable& t, const PlayerAction& a) {
 struct ListingRoom {
   TableLayout start;
   OfferStep step;
-  std::vector<int> targets;
+  std::vector<Pile*> pressable;  // the piles the mouse can reach, in the table's order
   std::vector<Card*> lifted;
   TableLayout turned;  // the start with the stock clicked on, for the waste's turned cards
   SearchState startState, after;
@@ -409,7 +416,7 @@ class Listing {
         start_(room.start),
         turned_(room.turned),
         step_(room.step),
-        targets_(room.targets),
+        pressablePiles_(room.pressable),
         lifted_(room.lifted),
         startState_(room.startState),
         startWords_(room.startWords),
@@ -421,6 +428,9 @@ class Listing {
         spare_(room.spare),
         stacks_(room.stacks) {
     start_.take(t);
+    pressablePiles_.clear();
+    for (int i = 0; i < t.pileCount; ++i)
+      if (pressable(*t.pile(i))) pressablePiles_.push_back(t.pile(i));
     startState_.recapture(t);
     startWords_.resize(static_cast<size_t>(startState_.pileCount()));
     for (int i = 0; i < startState_.pileCount(); ++i)
@@ -545,26 +555,26 @@ class Listing {
     auto layBase = [&] {
       if (&base != &start_) base.putBack(t_);
     };
-    targets_.clear();
-    if (pressable(source) && !source.busy && liftable(source, k))
-      for (int j = 0; j < t_.pileCount; ++j)
-        if (j != i && releasableOn(t_, source, j)) targets_.push_back(j);
+    if (!pressable(source) || source.busy || !liftable(source, k)) return;
     Move* m = nullptr;
-    for (const int j : targets_) {
+    for (Pile* const targetPile : pressablePiles_) {
+      Pile& target = *targetPile;
+      if (&target == &source) continue;
+      const int j = target.index;
       if (!m) {
         const int n = liftCount(source, k);
         m = step_.make(MoveCards, &source, n);
         m->count = source.popArray(m->cards.data(), n);
         lifted_.assign(m->cards.begin(), m->cards.end());
       }
-      OfferStep::renew(m, &source, t_.pile(j));
+      OfferStep::renew(m, &source, &target);
       const int pickBefore = pyramidSelection;
       t_.drag = m;
       Move* chain = t_.callCheckDrop(m);
       t_.drag = nullptr;
       t_.touched = true;
       const bool taken = chain != nullptr || pyramidSelection != pickBefore;
-      const bool untouched = !taken && holdsCards(*m, lifted_) && base.countMatches(*t_.pile(j));
+      const bool untouched = !taken && holdsCards(*m, lifted_) && base.countMatches(target);
       if (untouched && autoMovesTried) continue;
       if (untouched) autoMovesTried = true;
       // Taken, or the table changed: on as a single drag would go.
@@ -678,7 +688,7 @@ class Listing {
   TableLayout& start_;
   TableLayout& turned_;
   OfferStep& step_;
-  std::vector<int>& targets_;
+  std::vector<Pile*>& pressablePiles_;  // no rule hides or shows a pile
   std::vector<Card*>& lifted_;
   SearchState& startState_;
   std::vector<std::uint64_t>& startWords_;  // each pile's word of the key
