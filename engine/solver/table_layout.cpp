@@ -35,24 +35,27 @@ std::uint64_t recordDifference(const Card& card, const Record& record) {
 
 void TableLayout::take(const CardTable& t) {
   piles_.resize(static_cast<size_t>(t.pileCount));
-  cards_.clear();
-  records_.clear();
   size_t total = 0;
   for (int i = 0; i < t.pileCount; ++i) total += static_cast<size_t>(t.pile(i)->count);
-  cards_.reserve(total);
-  records_.reserve(total);
+  // Sized once and written in place: a listing takes a layout at every step.
+  cards_.resize(total);
+  records_.resize(total);
+  Card** card = cards_.data();
+  CardRecord* record = records_.data();
+  std::int32_t first = 0;
   for (int i = 0; i < t.pileCount; ++i) {
     const Pile& p = *t.pile(i);
     PileLayout& at = piles_[static_cast<size_t>(i)];
-    at.first = static_cast<std::int32_t>(cards_.size());
+    at.first = first;
     at.count = p.count;
     at.passes = p.passes;
     at.capacity = p.capacity;
     at.selected = p.selected;
     for (int k = 0; k < p.count; ++k) {
-      cards_.push_back(p.cards[k]);
-      records_.push_back({p.cards[k]->faceDown ? 1 : 0, p.index, k, p.index});
+      *card++ = p.cards[k];
+      *record++ = {p.cards[k]->faceDown ? 1 : 0, p.index, k, p.index};
     }
+    first += p.count;
   }
   for (auto [special, card] : {std::pair{&gap_, gapCard}, std::pair{&empty_, emptyCard}})
     *special = card ? SpecialCard{card, card->pileIndex, card->indexInPile, card->plannedPile} : SpecialCard{};
