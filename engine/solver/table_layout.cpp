@@ -1,6 +1,9 @@
 #include "engine/solver/table_layout.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 #include "cards/card.h"
 #include "cards/pile.h"
@@ -14,28 +17,45 @@ namespace {
 // where they lie is whatever the table last set.
 bool isSpecial(const Card* c) { return c->rank > 12; }
 
+// A card's face and place fields lie side by side as a record lays them out,
+// so both are compared as two words: nonzero where any field differs.
+static_assert(offsetof(Card, pileIndex) == offsetof(Card, faceDown) + 4 &&
+              offsetof(Card, indexInPile) == offsetof(Card, faceDown) + 8 &&
+              offsetof(Card, plannedPile) == offsetof(Card, faceDown) + 12);
+template <typename Record>
+std::uint64_t recordDifference(const Card& card, const Record& record) {
+  static_assert(sizeof(Record) == 16);
+  std::uint64_t mine[2], kept[2];
+  std::memcpy(mine, reinterpret_cast<const char*>(&card) + offsetof(Card, faceDown), sizeof mine);
+  std::memcpy(kept, &record, sizeof kept);
+  return (mine[0] ^ kept[0]) | (mine[1] ^ kept[1]);
+}
+
 }  // namespace
 
 void TableLayout::take(const CardTable& t) {
   piles_.resize(static_cast<size_t>(t.pileCount));
-  cards_.clear();
-  records_.clear();
   size_t total = 0;
   for (int i = 0; i < t.pileCount; ++i) total += static_cast<size_t>(t.pile(i)->count);
-  cards_.reserve(total);
-  records_.reserve(total);
+  // Sized once and written in place: a listing takes a layout at every step.
+  cards_.resize(total);
+  records_.resize(total);
+  Card** card = cards_.data();
+  CardRecord* record = records_.data();
+  std::int32_t first = 0;
   for (int i = 0; i < t.pileCount; ++i) {
     const Pile& p = *t.pile(i);
     PileLayout& at = piles_[static_cast<size_t>(i)];
-    at.first = static_cast<std::int32_t>(cards_.size());
+    at.first = first;
     at.count = p.count;
     at.passes = p.passes;
     at.capacity = p.capacity;
     at.selected = p.selected;
     for (int k = 0; k < p.count; ++k) {
-      cards_.push_back(p.cards[k]);
-      records_.push_back({p.cards[k]->faceDown ? 1 : 0, p.index, k, p.index});
+      *card++ = p.cards[k];
+      *record++ = {p.cards[k]->faceDown ? 1 : 0, p.index, k, p.index};
     }
+    first += p.count;
   }
   for (auto [special, card] : {std::pair{&gap_, gapCard}, std::pair{&empty_, emptyCard}})
     *special = card ? SpecialCard{card, card->pileIndex, card->indexInPile, card->plannedPile} : SpecialCard{};
@@ -53,13 +73,15 @@ bool TableLayout::pileMatches(const Pile& p, const PileLayout& at) const {
   // Nearly every pile looked at matches, and every card of it keeps the
   // record it had: the exact comparison goes without a branch per card, and
   // only a pile it finds different is looked at card by card.
-  bool differs = false;
+  // Every difference is gathered into one word as its bits.
+  std::uint64_t differs = 0;
   for (int k = 0; k < at.count; ++k) {
-    const Card& c = *cards[k];
-    differs |= (p.cards[k] != &c) | (p.planned[k] != &c) |
-               !(CardRecord{c.faceDown, c.pileIndex, c.indexInPile, c.plannedPile} == records[k]);
+    const Card* c = cards[k];
+    differs |= (reinterpret_cast<std::uintptr_t>(p.cards[k]) ^ reinterpret_cast<std::uintptr_t>(c)) |
+               (reinterpret_cast<std::uintptr_t>(p.planned[k]) ^ reinterpret_cast<std::uintptr_t>(c)) |
+               recordDifference(*c, records[k]);
   }
-  return !differs || cardsMatch(p, at);
+  return differs == 0 || cardsMatch(p, at);
 }
 
 bool TableLayout::cardsMatch(const Pile& p, const PileLayout& at) const {
