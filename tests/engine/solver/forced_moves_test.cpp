@@ -157,8 +157,11 @@ TEST_F(ForcedMovesOnTheWindow, SolutionsThroughLoneMovesWin) {
     cardTable->numberDecks(c.deal);
     cardTable->newDeal();
     cardTable->redrawAll();
+    // Bounded by positions, so a busy machine cannot turn a win into Unknown
+    // (Idiot's listing plays its deal out at every position).
     SolveBudget budget;
-    budget.time = std::chrono::seconds(60);
+    budget.time = std::chrono::minutes(15);
+    budget.positions = 20000;
     const SolveResult result = solvePosition(writeSnapshot(*cardTable), cardTable->autoMoveOn, budget);
     ASSERT_EQ(result.verdict, Verdict::Won);
     for (const PlayerAction& a : result.moves) {
