@@ -10,5 +10,7 @@
 // lower card of its suit (lower counting up from the foundations' base)
 // lies under it, or can never leave its own pile. Where a set of cards
 // each waits only for cards of the set, none ever leaves, and the game is
-// lost.
+// lost. Klondike's talon cards are of the set too: one leaves from the
+// waste's top only, and comes up there only at the turns its place in the
+// talon allows, until a card before it, or the card after it, has left.
 bool klondikeCardStuck(int game, const SearchState& state);
