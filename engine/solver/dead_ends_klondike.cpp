@@ -12,6 +12,8 @@ constexpr int KlondikeGame = 20, AgnesIGame = 21;
 constexpr int NoPile = -1;
 // Marks a place on Klondike's talon, by the card's place in its row.
 constexpr int TalonRow = -2;
+// Marks Klondike's place for a King: a tableau pile once it lies empty.
+constexpr int EmptyPile = -3;
 
 bool isRed(int suit) { return ((suit + 1) & 2) != 0; }
 
@@ -114,7 +116,15 @@ class StuckCheck {
   }
   bool coveredByStuck(const Where& place) const {
     if (place.pile == TalonRow) return talon_[static_cast<std::size_t>(place.index)].stuck;
+    if (place.pile == EmptyPile) return !somePileMayEmpty();
     return highest_[static_cast<std::size_t>(place.pile)] > place.index;
+  }
+  // A pile lies empty only once every card it holds has left, so never
+  // while a stuck card lies in it; Klondike deals no card onto an empty pile.
+  bool somePileMayEmpty() const {
+    for (int p = def_.tableau.first; p <= def_.tableau.last; ++p)
+      if (highest_[static_cast<std::size_t>(p)] < 0) return true;
+    return false;
   }
   bool someFreePlace(const Waiting& w) const {
     for (int i = 0; i < w.placeCount; ++i)
@@ -140,7 +150,10 @@ class StuckCheck {
   // on; gives false where one needs nothing moved first.
   bool addPlaces(int pile, int foot, int top, Waiting& w) const { return addPlacesOf(byteAt(pile, foot), pile, foot, top, w); }
   bool addPlacesOf(int byte, int pile, int foot, int top, Waiting& w) const {
-    if (takenByEmpty(byte)) return false;
+    if (takenByEmpty(byte)) {
+      if (game_ != KlondikeGame || w.placeCount == MostPlaces) return false;
+      w.places[static_cast<std::size_t>(w.placeCount++)] = {EmptyPile, 0};
+    }
     const int rank = (byte / 4 + 1) % 13;
     for (int suit = 0; suit < 4; ++suit) {
       if (!suitFits(rules_, byte % 4, suit)) continue;

@@ -3,7 +3,8 @@
 
 // Klondike, Agnes I, Agnes II: whether some cards can never leave their
 // piles. A card leaves its pile for home, or laid onto another pile, alone
-// or with the run above the card it is moved by: onto an empty pile, or
+// or with the run above the card it is moved by: onto an empty pile (in
+// Klondike only once a pile holding no card that never leaves is empty), or
 // onto a card that is then on top of its pile: never one already home or
 // one under the run in the same pile, and one under a card of another pile
 // only once that card has left. A card cannot go home while a

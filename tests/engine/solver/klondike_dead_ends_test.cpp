@@ -112,6 +112,20 @@ TEST_F(BuriedCards, ACardThatCanGoNowhereOverALowerOneOfItsSuitIsSeen) {
         {4, {{Nine, Hearts}}}},
        false},
       {"a King may go to an empty pile", klondike, Ace, {{2, {{Three, Hearts}, {King, Hearts}}}}, false},
+      // Each Queen lies over the Jack of its suit, each Ten over the Eight,
+      // with every Jack under a Queen; the Kings lie on the stock.
+      {"the Kings wait for a pile to empty, every pile for a King", klondike, Ace,
+       {{2, {{Jack, Hearts}, {Queen, Hearts}}}, {3, {{Jack, Diamonds}, {Queen, Diamonds}}},
+        {4, {{Jack, Spades}, {Queen, Spades}}}, {5, {{Jack, Clubs}, {Queen, Clubs}}}, {6, {{Eight, Hearts}, {Ten, Hearts}}},
+        {7, {{Eight, Diamonds}, {Ten, Diamonds}}}, {8, {{Eight, Spades}, {Ten, Spades}}}},
+       true},
+      // Turned in the order: the King of Spades, the Nine and King of Hearts.
+      {"an empty pile takes the King of Hearts", klondike, Ace,
+       {{2, {{Jack, Hearts}, {Queen, Hearts}}}, {3, {{Jack, Diamonds}, {Queen, Diamonds}}},
+        {4, {{Jack, Spades}, {Queen, Spades}}}, {5, {{Jack, Clubs}, {Queen, Clubs}}}, {6, {{Eight, Hearts}, {Ten, Hearts}}},
+        {7, {{Eight, Diamonds}, {Ten, Diamonds}}},
+        {0, {{King, Clubs}, {Nine, Diamonds}, {King, Diamonds}, {King, Hearts}, {Nine, Hearts}, {King, Spades}}}},
+       false},
       {"a lower card over a higher one", klondike, Ace, {{2, {{Five, Hearts}, {Three, Hearts}}}}, false},
       // With a Jack base a King is nearer home than a Two.
       {"Agnes: a Two over the King, a Three to come", agnes1, Jack, {{1, {{King, Hearts}, {Two, Hearts}}}}, false},
