@@ -250,26 +250,39 @@ class StuckCheck {
   }
 
   // A talon card leaves only from the waste's top. Until some card leaves
-  // the talon the row, and so which of its cards come up, stays as it is;
-  // a card that does not come up now comes up only once a card before it
-  // in the row has left (moving it one place nearer), or once the card
-  // after it has left (that card, or whichever later one lies over it on
-  // the waste, leaving uncovers it). It leaves for home once every lower
-  // card of its suit may, or onto a place of the tableau no stuck card lies
-  // over. Gives whether any card was freed.
+  // the talon the row, and so which of its cards come up, stays as it is.
+  // A card that does not come up now comes up later in one of three ways.
+  // The card after it leaves (that card, or whichever later one lies over
+  // it on the waste when it goes, leaving uncovers it). Cards before it
+  // leave, r of them, and a redeal's turns stop on it: r is its place plus
+  // one, less a whole number of turns. Or a card before it leaves and the
+  // turns from there, the card under it first, stop on it. With at most
+  // three a turn the last way adds nothing: two cards gone before it let a
+  // redeal stop on it already, and where only one has gone, that one came
+  // up at a stop or on the turns from where the waste lies now, so the turns
+  // on from it stop only on cards a whole number of turns further, which
+  // come up that same way. Only cards that may leave count towards r.
+  bool comesUp(int i, int freeBefore) const {
+    if (turnedUpAsItLies(i)) return true;
+    if (i + 1 < talonSize_ && !talon_[static_cast<std::size_t>(i + 1)].stuck) return true;
+    if (perTurn_ > 3) return freeBefore > 0;
+    return freeBefore >= (i + 1) % perTurn_;  // not at a stop: at least one
+  }
+
+  // A talon card that comes up leaves for home once every lower card of its
+  // suit may, or onto a place of the tableau no stuck card lies over. Gives
+  // whether any card was freed.
   bool freeTalonCards() {
-    bool freed = false, earlierFree = false;
+    bool freed = false;
+    int freeBefore = 0;  // free cards before the one looked at
     for (int i = 0; i < talonSize_; ++i) {
       Waiting& w = talon_[static_cast<std::size_t>(i)];
-      if (w.stuck) {
-        const bool laterFree = i + 1 < talonSize_ && !talon_[static_cast<std::size_t>(i + 1)].stuck;
-        const bool comesUp = earlierFree || laterFree || turnedUpAsItLies(i);
-        if (comesUp && (w.placeReady || !lowerHeld(rowBytes_[static_cast<std::size_t>(i)]) || someFreePlace(w))) {
-          w.stuck = false;
-          freed = true;
-        }
+      if (w.stuck && comesUp(i, freeBefore) &&
+          (w.placeReady || !lowerHeld(rowBytes_[static_cast<std::size_t>(i)]) || someFreePlace(w))) {
+        w.stuck = false;
+        freed = true;
       }
-      if (!w.stuck) earlierFree = true;
+      if (!w.stuck) ++freeBefore;
     }
     return freed;
   }

@@ -196,7 +196,7 @@ TEST_F(BuriedCards, NoEndGameJudgedDeadCanBeWon) {
 // is fixed until one of them leaves. Every suit but Hearts and Spades is
 // home; the rest lie on the talon and on the first tableau pile.
 TEST_F(BuriedCards, KlondikeTalonCardsNoPressTurnsUpAreSeen) {
-  const CardSpec Nh{Nine, Hearts}, Th{Ten, Hearts}, Jh{Jack, Hearts}, Qh{Queen, Hearts}, Kh{King, Hearts},
+  const CardSpec Eh{Eight, Hearts}, Nh{Nine, Hearts}, Th{Ten, Hearts}, Jh{Jack, Hearts}, Qh{Queen, Hearts}, Kh{King, Hearts},
       Qs{Queen, Spades}, Ks{King, Spades};
   const struct {
     const char* what;
@@ -210,6 +210,9 @@ TEST_F(BuriedCards, KlondikeTalonCardsNoPressTurnsUpAreSeen) {
       {"the Nine lies on top of the waste now", Nine, King + 1, {Th, Nh}, {Jh, Qh}, {Kh}, false},
       {"the Nine comes up, then each card under it", Nine, King + 1, {}, {Jh, Th, Nh, Qh}, {Kh}, false},
       {"the Nine comes up but uncovers only the Jack", Nine, King + 1, {}, {Th, Jh, Nh, Qh}, {Kh}, true},
+      // One card gone moves each card after it one place nearer the start.
+      {"the Eight leaving brings the Nine to a stop", Eight, King + 1, {}, {Kh, Qh, Eh, Nh, Jh, Th}, {}, false},
+      {"the Eight leaving moves the Nine off every stop", Eight, King + 1, {}, {Kh, Jh, Eh, Qh, Nh, Th}, {}, true},
       // The Jack over the Ten waits for the Queen of Spades; the Kings may
       // go to empty piles.
       {"the Queen of Spades comes up once the cards after it leave", Ten, Queen, {}, {Qs, Kh, Qh, Ks}, {Th, Jh}, false},
