@@ -80,12 +80,18 @@ TEST_F(BuriedCards, ACardThatCanGoNowhereOverALowerOneOfItsSuitIsSeen) {
       {"both black Sixes home", klondike, Ace, {{2, {{Three, Hearts}, {Five, Hearts}}}}, true},
       {"face down, both black Sixes home", klondike, Ace, {{2, {{Three, Hearts}, {Five, Hearts, Down}}}}, true},
       {"a black Six to come", klondike, Ace, {{2, {{Three, Hearts}, {Five, Hearts}}}, {0, {{Six, Spades}}}}, false},
+      // The last card of the stock always comes up.
       {"the black Six under the Five carries it", klondike, Ace,
-       {{2, {{Three, Hearts}, {Six, Spades}, {Five, Hearts}}}}, false},
+       {{2, {{Three, Hearts}, {Six, Spades}, {Five, Hearts}}}, {0, {{Seven, Hearts}}}, {3, {{Eight, Spades}}}}, false},
+      // The red Seven lies where no press turns it up, and every card that
+      // does waits for another.
+      {"no red Seven comes up to carry the black Six", klondike, Ace,
+       {{2, {{Three, Hearts}, {Six, Spades}, {Five, Hearts}}}}, true},
       {"the black Six under the Five lies face down", klondike, Ace,
        {{2, {{Three, Hearts}, {Six, Spades, Down}, {Five, Hearts}}}}, true},
       {"a face-down Five turns up and rides on the Six", klondike, Ace,
-       {{2, {{Three, Hearts}, {Six, Spades}, {Five, Hearts, Down}}}}, false},
+       {{2, {{Three, Hearts}, {Six, Spades}, {Five, Hearts, Down}}}, {0, {{Seven, Hearts}}}, {3, {{Eight, Spades}}}},
+       false},
       {"the Six's own places lie under it", klondike, Ace,
        {{2, {{Seven, Hearts}, {Three, Hearts}, {Six, Spades}, {Five, Hearts}}}}, true},
       {"a red Seven on another pile takes the run", klondike, Ace,
@@ -106,6 +112,20 @@ TEST_F(BuriedCards, ACardThatCanGoNowhereOverALowerOneOfItsSuitIsSeen) {
         {4, {{Nine, Hearts}}}},
        false},
       {"a King may go to an empty pile", klondike, Ace, {{2, {{Three, Hearts}, {King, Hearts}}}}, false},
+      // Each Queen lies over the Jack of its suit, each Ten over the Eight,
+      // with every Jack under a Queen; the Kings lie on the stock.
+      {"the Kings wait for a pile to empty, every pile for a King", klondike, Ace,
+       {{2, {{Jack, Hearts}, {Queen, Hearts}}}, {3, {{Jack, Diamonds}, {Queen, Diamonds}}},
+        {4, {{Jack, Spades}, {Queen, Spades}}}, {5, {{Jack, Clubs}, {Queen, Clubs}}}, {6, {{Eight, Hearts}, {Ten, Hearts}}},
+        {7, {{Eight, Diamonds}, {Ten, Diamonds}}}, {8, {{Eight, Spades}, {Ten, Spades}}}},
+       true},
+      // Turned in the order: the King of Spades, the Nine and King of Hearts.
+      {"an empty pile takes the King of Hearts", klondike, Ace,
+       {{2, {{Jack, Hearts}, {Queen, Hearts}}}, {3, {{Jack, Diamonds}, {Queen, Diamonds}}},
+        {4, {{Jack, Spades}, {Queen, Spades}}}, {5, {{Jack, Clubs}, {Queen, Clubs}}}, {6, {{Eight, Hearts}, {Ten, Hearts}}},
+        {7, {{Eight, Diamonds}, {Ten, Diamonds}}},
+        {0, {{King, Clubs}, {Nine, Diamonds}, {King, Diamonds}, {King, Hearts}, {Nine, Hearts}, {King, Spades}}}},
+       false},
       {"a lower card over a higher one", klondike, Ace, {{2, {{Five, Hearts}, {Three, Hearts}}}}, false},
       // With a Jack base a King is nearer home than a Two.
       {"Agnes: a Two over the King, a Three to come", agnes1, Jack, {{1, {{King, Hearts}, {Two, Hearts}}}}, false},
@@ -170,6 +190,88 @@ TEST_F(BuriedCards, NoEndGameJudgedDeadCanBeWon) {
     EXPECT_GT(judged.dead, 0);
     EXPECT_GT(judged.won, 0);
   }
+}
+
+// Klondike's talon turns three cards a press: which of its cards come up
+// is fixed until one of them leaves. Every suit but Hearts and Spades is
+// home; the rest lie on the talon and on the first tableau pile.
+TEST_F(BuriedCards, KlondikeTalonCardsNoPressTurnsUpAreSeen) {
+  const CardSpec Eh{Eight, Hearts}, Nh{Nine, Hearts}, Th{Ten, Hearts}, Jh{Jack, Hearts}, Qh{Queen, Hearts}, Kh{King, Hearts},
+      Qs{Queen, Spades}, Ks{King, Spades};
+  const struct {
+    const char* what;
+    int heartsHome, spadesHome;
+    std::vector<CardSpec> waste;    // bottom first
+    std::vector<CardSpec> stock;    // in the order the presses turn them
+    std::vector<CardSpec> tableau;  // bottom first
+    bool dead;
+  } cases[] = {
+      {"only the Jack and the Queen come up", Nine, King + 1, {}, {Th, Nh, Jh, Qh}, {Kh}, true},
+      {"the Nine lies on top of the waste now", Nine, King + 1, {Th, Nh}, {Jh, Qh}, {Kh}, false},
+      {"the Nine comes up, then each card under it", Nine, King + 1, {}, {Jh, Th, Nh, Qh}, {Kh}, false},
+      {"the Nine comes up but uncovers only the Jack", Nine, King + 1, {}, {Th, Jh, Nh, Qh}, {Kh}, true},
+      // One card gone moves each card after it one place nearer the start.
+      {"the Eight leaving brings the Nine to a stop", Eight, King + 1, {}, {Kh, Qh, Eh, Nh, Jh, Th}, {}, false},
+      {"the Eight leaving moves the Nine off every stop", Eight, King + 1, {}, {Kh, Jh, Eh, Qh, Nh, Th}, {}, true},
+      // The Jack over the Ten waits for the Queen of Spades; the Kings may
+      // go to empty piles.
+      {"the Queen of Spades comes up once the cards after it leave", Ten, Queen, {}, {Qs, Kh, Qh, Ks}, {Th, Jh}, false},
+      {"the Queen of Spades never comes up", Ten, Queen, {}, {Qs, Ks, Qh, Kh}, {Th, Jh}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    clear(findGame("Klondike"));
+    std::array<int, 4> heights{13, 13, 13, 13};
+    heights[Hearts] = c.heartsHome;
+    heights[Spades] = c.spadesHome;
+    layFoundations(Ace, heights);
+    lay(def().waste.first, c.waste);
+    lay(def().stockPile, {c.stock.rbegin(), c.stock.rend()});
+    lay(def().tableau.first, c.tableau);
+    EXPECT_EQ(dead(), c.dead);
+  }
+}
+
+// Klondike end games with most cards on the talon, some already turned:
+// none judged dead can be won by any line of play, and the judgement is not
+// idle.
+TEST_F(BuriedCards, NoTalonEndGameJudgedDeadCanBeWon) {
+  std::mt19937 random(11);
+  int dead = 0, won = 0;
+  for (int round = 0; round < 300; ++round) {
+    SCOPED_TRACE(round);
+    clear(findGame("Klondike"));
+    std::array<int, 4> heights{};
+    std::vector<CardSpec> left;
+    do {
+      left.clear();
+      for (int suit = 0; suit < 4; ++suit) {
+        heights[static_cast<size_t>(suit)] = 8 + static_cast<int>(random() % 6);
+        for (int d = heights[static_cast<size_t>(suit)]; d < 13; ++d) left.push_back({d, suit});
+      }
+    } while (left.size() > 11 || left.size() < 6);
+    layFoundations(Ace, heights);
+    std::shuffle(left.begin(), left.end(), random);
+    for (CardSpec c : left) {
+      const int where = static_cast<int>(random() % 5);
+      if (where <= 1) {
+        lay(def().stockPile, {c});
+      } else if (where == 2) {
+        lay(def().waste.first, {c});
+      } else {
+        c.faceDown = random() % 3 == 0;
+        lay(def().tableau.first + static_cast<int>(random() % 4), {c});
+      }
+    }
+    CardPool pool(*table);
+    std::unordered_set<std::uint64_t> seen;
+    const bool judgedDead = this->dead(), canWin = winnable(*table, pool, seen, listAllMoves);
+    EXPECT_FALSE(judgedDead && canWin);
+    dead += judgedDead;
+    won += canWin;
+  }
+  EXPECT_GT(dead, 0);
+  EXPECT_GT(won, 0);
 }
 
 }  // namespace
