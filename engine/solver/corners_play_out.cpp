@@ -65,6 +65,13 @@ struct PlayOut {
       moved = false;
       for (int p = 0; p < Stacks; ++p)
         while (height[p] > 0 && wait(top(p)) == 0) goHome(top(p)), --height[p], moved = true;
+      // The waste top onto a tableau card one rank higher, uncovering the
+      // waste: a run down the tableau is dug out card by card as the
+      // foundations climb, the waste only from the top. Nothing ever goes
+      // back onto the waste, so this ends.
+      for (int q = 1; q < Stacks && !moved && height[Waste] > 0; ++q)
+        if (height[q] > 0 && takes(q, top(Waste)))
+          push(q, top(Waste)), --height[Waste], moved = true;
       for (int p = 0; p < Stacks && !moved; ++p) {
         if (height[p] < 2 || wait(stack[static_cast<std::size_t>(p)][static_cast<std::size_t>(height[p] - 2)]) != 0)
           continue;
