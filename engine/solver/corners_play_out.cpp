@@ -81,6 +81,22 @@ struct PlayOut {
             break;
           }
       }
+      // A top card that buries one wanted sooner, or lies alone on its
+      // pile, onto a tableau card one rank higher that waits for it: a pile
+      // opens or a card comes free, and no card is buried for it. Each such
+      // step lessens the buried cards and busy piles together, so this ends.
+      for (int p = 0; p < Stacks && !moved; ++p) {
+        if (height[p] == 0) continue;
+        const int c = top(p);
+        const bool alone = p != Waste && height[p] == 1;
+        if (!alone && (height[p] < 2 || wait(stack[static_cast<std::size_t>(p)][static_cast<std::size_t>(height[p] - 2)]) > wait(c)))
+          continue;
+        for (int q = 1; q < Stacks; ++q)
+          if (q != p && height[q] > 0 && takes(q, c) && topWait(q) > wait(c)) {
+            push(q, c), --height[p], moved = true;
+            break;
+          }
+      }
     }
   }
 
