@@ -42,6 +42,10 @@ constexpr PromiseWeights Bouquet{10, 10, 0, 3, 0, 0, -3, 0, -20, -3};
 // take their cards, soonest on top.
 constexpr PromiseWeights WastePiles{10, 10, 0, 3, 0, 0, 0, 0, 0, 0, -8, 100};
 
+// Corners: what a position plays out to by a simple rule counts most; among
+// equals, room to work in and runs built down the tableau.
+constexpr PromiseWeights CornersPlayOut{10, 10, 0, 3, 2, 1, 0, 0, 0, 0, 0, 100};
+
 // Idiot: a deal covers every pile, so whatever can be cleared or moved onto
 // an empty pile first is tried before the next four cards come.
 constexpr PromiseWeights Discarding{10, 10, 0, 3, 0, 0, 0, 6};
@@ -92,7 +96,7 @@ constexpr std::array<SearchPlan, GameCount> plans{{
     {LineBest, WastePiles}, // Calculation
     {Deep, Common},       // Cat's Cradle
     {Best, Building},     // Club
-    {Best, Building},     // Corners
+    {Best, CornersPlayOut}, // Corners
     {Best, Reserve},      // Demon
     {Deep, Building},     // Reno
     {Best, Building},     // Forty Thieves

@@ -9,9 +9,12 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/solver/corners_play_out.h"
 #include "engine/solver/position_moves.h"
 #include "engine/solver/solver.h"
 #include "engine/solver/search_state.h"
+#include "engine/solver/waste_play_out.h"
+#include "engine/solver/own_table.h"
 #include "games/game_def.h"
 #include "support/exhaustive_search.h"
 #include "support/played_table.h"
@@ -145,6 +148,114 @@ TEST_F(CornersSearch, TableauCardHomeAloneWinsWhereEveryMoveDoes) {
   EXPECT_GT(alone, 0);
 }
 
+// Hand-laid end games on a base of Two, every foundation up to its Jack:
+// the Queens, Kings and Aces are out, an Ace going home last. The play-out
+// takes every card home where the rule has a way: cards wait for the ranks
+// wrapping past the King, and a card lying over the one its own suit waits
+// for steps aside onto an empty pile, as nothing else would ever free either.
+TEST_F(CornersSearch, PlayOutTakesHomeWhatTheRuleFrees) {
+  const struct {
+    const char* what;
+    std::vector<PileCards> piles;  // stock bottom first, turned from the top
+  } cases[] = {
+      {"turned in turn",
+       {{Tableau, {{Queen, Spades}}},
+        {Tableau + 1, {{Queen, Hearts}}},
+        {Tableau + 2, {{Queen, Clubs}}},
+        {Tableau + 3, {{Queen, Diamonds}}},
+        {Tableau + 4, {{King, Spades}}},
+        {Stock,
+         {{Ace, Diamonds}, {Ace, Clubs}, {Ace, Hearts}, {Ace, Spades}, {King, Diamonds}, {King, Clubs},
+          {King, Hearts}}}}},
+      {"an Ace over its suit's Queen",
+       {{Tableau, {{Queen, Spades}, {Ace, Spades}}},
+        {Tableau + 1, {{Queen, Hearts}}},
+        {Tableau + 2, {{Queen, Clubs}}},
+        {Tableau + 3, {{Queen, Diamonds}}},
+        {Tableau + 4, {{King, Hearts}}},
+        {Stock, {{Ace, Diamonds}, {Ace, Clubs}, {Ace, Hearts}, {King, Diamonds}, {King, Clubs}, {King, Spades}}}}},
+      {"Kings on the waste over the Queens",
+       {{Waste, {{Queen, Spades}, {King, Clubs}}},
+        {Tableau, {{Queen, Clubs}, {King, Spades}}},
+        {Tableau + 1, {{Queen, Hearts}}},
+        {Tableau + 2, {{Queen, Diamonds}}},
+        {Tableau + 3, {{Ace, Spades}}},
+        {Tableau + 4, {{Ace, Hearts}}},
+        {Stock, {{Ace, Diamonds}, {Ace, Clubs}, {King, Diamonds}, {King, Hearts}}}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    clear();
+    const int suits[] = {Spades, Hearts, Clubs, Diamonds};
+    for (int f = 0; f < 4; ++f) layRun(FirstFoundation + f, suits[f], Two, 10);
+    for (const PileCards& p : c.piles) lay(p.pile, p.cards);
+    const SearchState s = SearchState::capture(*table);
+    EXPECT_EQ(cornersPlayOutHome(table->gameIndex, s), 52);
+    CardPool pool(*table);
+    std::unordered_set<std::uint64_t> seen;
+    EXPECT_TRUE(winnable(*table, pool, seen));
+  }
+}
+
+// Small end games at random, on any base: the play-out makes only moves the
+// rules allow, so one that takes every card home shows a won end game, and
+// it never counts fewer cards than are home already. A rank not wrapped
+// past the King, or a card laid where no rule lays it, shows up here.
+TEST_F(CornersSearch, PlayOutHomeOnlyWhereAWinIs) {
+  std::mt19937 random(29);
+  int playedHome = 0;
+  for (int round = 0; round < 200; ++round) {
+    layRandomEndGame(random);
+    SCOPED_TRACE(round);
+    const SearchState s = SearchState::capture(*table);
+    int home = 0;
+    for (int f = FirstFoundation; f < FirstFoundation + 4; ++f) home += s.cardCount(f);
+    const int played = cornersPlayOutHome(table->gameIndex, s);
+    EXPECT_GE(played, home);
+    EXPECT_LE(played, 52);
+    if (played < 52) continue;
+    ++playedHome;
+    CardPool pool(*table);
+    std::unordered_set<std::uint64_t> seen;
+    EXPECT_TRUE(winnable(*table, pool, seen));
+  }
+  EXPECT_GT(playedHome, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// One memo kept over several lines of play through a deal, as a search
+// keeps it: every position plays out to what it plays out to with no memo.
+// A key that left out part of a position (the cards still to come, what a
+// suit has home, how far the play-out looks) would answer for another.
+TEST(CornersPlayOutMemo, AnswersAsAPlayOutWithoutOne) {
+  const int game = findGame("Corners");
+  for (const std::uint32_t deal : {5u, 11u}) {
+    SCOPED_TRACE(deal);
+    OwnTable own(game);
+    CardTable& table = own.table();
+    table.numberDecks(deal);
+    table.newDeal();
+    CardPool pool(table);
+    const SearchState start = SearchState::capture(table);
+    WastePlayOutMemo memo;
+    std::mt19937 random(deal);
+    for (int line = 0; line < 12; ++line) {
+      start.restore(table, pool);
+      for (int step = 0; step < 60; ++step) {
+        const SearchState s = SearchState::capture(table);
+        ASSERT_EQ(cornersPlayOutHome(game, s, &memo), cornersPlayOutHome(game, s)) << "line " << line << " step " << step;
+        std::vector<PositionMove> moves = listMoves(table, pool);
+        std::erase_if(moves, [](const PositionMove& m) { return m.outcome != 0; });
+        if (moves.empty()) break;
+        moves[random() % moves.size()].after.restore(table, pool);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -153,7 +264,7 @@ namespace {
 // sent home alone and the piles keyed alike: the line it gives replays to a
 // win on a table of its own.
 TEST(CornersSearchDeals, WonDealsReplayToAWin) {
-  for (const std::uint32_t deal : {6u, 7u}) {
+  for (const std::uint32_t deal : {2u, 3u, 6u, 7u, 10u, 30u}) {
     SCOPED_TRACE(deal);
     const std::string position = dealtPosition(findGame("Corners"), deal);
     SolveBudget budget;
