@@ -82,6 +82,18 @@ constexpr std::array<PileGroup, GameCount> emptyStockRanges = [] {
   return g;
 }();
 
+// Ranges the stock deals onto one card a pile, from the first pile on, in
+// games where a deal stops when the stock runs out and nothing but that
+// deal tells the piles apart (the same ranges and reasons as above).
+constexpr std::array<PileGroup, GameCount> dealtAcrossRanges = [] {
+  std::array<PileGroup, GameCount> g{};
+  // Agnes I: the tableau. (Agnes II's reserve piles only give cards up, so
+  // two of them never hold the same cards but empty, and ordering them
+  // would join no positions.)
+  g[21] = {1, 7};
+  return g;
+}();
+
 bool flagsAlike(const GamePiles& p, int first, int last) {
   for (int i = first + 1; i <= last; ++i)
     if (p.dragMode[i] != p.dragMode[first] || p.buildRules[i] != p.buildRules[first] ||
@@ -180,3 +192,13 @@ const std::vector<PileGroup>& canonicalGroups(int game, bool stockEmpty) {
 }
 
 int joiningStock(int game) { return gameGroups(game).stock; }
+
+PileGroup undealtPiles(int game, int stockCount) {
+  if (game < 0 || game >= GameCount) return {};
+  const PileGroup range = dealtAcrossRanges[static_cast<size_t>(game)];
+  // One pile left over is a group of one: nothing to order.
+  if (range.first < 0 || stockCount <= 0 || range.first + stockCount >= range.last ||
+      !flagsAlike(*gameDef(game).piles, range.first, range.last))
+    return {};
+  return {range.first + stockCount, range.last};
+}

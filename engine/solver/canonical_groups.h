@@ -19,6 +19,13 @@ const std::vector<PileGroup>& canonicalGroups(int game, bool stockEmpty = false)
 // where the ranges stay the same either way.
 int joiningStock(int game);
 
+// Where the stock deals one card onto each pile of a range in turn until it
+// runs out: with `stockCount` cards left, fewer than the range has piles,
+// the piles past the last it reaches are never dealt onto again, and where
+// nothing else tells them apart they are interchangeable. An empty range
+// where that does not hold (or the game is not one of these).
+PileGroup undealtPiles(int game, int stockCount);
+
 // Whether the game's rules read the piles' passes (a phase, a redeal limit);
 // elsewhere passes only tally the cards redealt, and positions that differ
 // in the tally alone play alike.

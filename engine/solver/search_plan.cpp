@@ -21,6 +21,9 @@ constexpr PromiseWeights ByRank{10, 10, -4, 3, 2, 1, -3, 0, 0, -3};
 
 // Beleaguered Castle: runs mean little where any suit builds on any, but a
 // card buried under a higher one of its suit still has to be dug out.
+// Its deals fall apart by order: many win down one promising line at once,
+// others only best first finds early, so it gets a line and then a fresh
+// best-first look.
 constexpr PromiseWeights Castle{10, 10, -4, 3, 0, 0, -3, 0};
 
 // Shamrocks, Baker's Dozen: runs built by rank alone are no progress worth
@@ -91,7 +94,7 @@ constexpr std::array<SearchPlan, GameCount> plans{{
     {Deep, Common},       // Auld Lang Syne
     {Deep, Common},       // Tam O'Shanter
     {LineFresh, Bakers},  // Baker's Dozen
-    {Best, Castle},       // Beleaguered Castle
+    {LineFresh, Castle},  // Beleaguered Castle
     {Best, Bouquet},      // Bouquet
     {LineBest, WastePiles}, // Calculation
     {Deep, Common},       // Cat's Cradle

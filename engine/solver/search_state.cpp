@@ -261,6 +261,9 @@ std::uint64_t SearchState::keyOfWords(int game, std::uint64_t* words) const {
   const bool stockEmpty = stock >= 0 && stock < pileCount_ && head(stock).length == 0;
   for (const PileGroup& g : canonicalGroups(game, stockEmpty))
     if (g.first >= 0 && g.last < pileCount_) std::sort(words + g.first, words + g.last + 1);
+  if (stock >= 0 && stock < pileCount_)
+    if (const PileGroup g = undealtPiles(game, head(stock).length); g.first >= 0 && g.last < pileCount_)
+      std::sort(words + g.first, words + g.last + 1);
   // Interchangeable pairs: each pair's two words as one, in their order.
   if (const PairedPiles pairs = pairedPiles(game); pairs.count > 1 && pairs.first + pairs.count + pairs.offset <= pileCount_) {
     std::uint64_t* const partners = words + pairs.first + pairs.offset;

@@ -85,4 +85,38 @@ TEST_F(CanonicalGroups, PilesPlayedAlikeCompareAsOneAndOnlyThose) {
   }
 }
 
+// Agnes I's stock deals a card onto each tableau pile from the first on,
+// until it runs out: once it holds fewer cards than there are piles, the
+// piles past those its last deal reaches play alike, and the rest keep their
+// places. Agnes I deals 23 cards, seven at a time: 2 are left after three
+// deals.
+TEST_F(CanonicalGroups, PilesTheLastShortDealMissesCompareAsOne) {
+  const struct {
+    int deals;
+    int a, b;
+    bool same;
+  } cases[] = {
+      {3, 3, 7, true},   // neither gets a card of the last deal
+      {3, 4, 5, true},
+      {3, 2, 3, false},  // the last deal's second card goes onto pile 2
+      {3, 1, 7, false},
+      {2, 3, 7, false},  // seven cards still to come: every pile gets one
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.deals << " deals, piles " << c.a << " and " << c.b);
+    select(findGame("Agnes I"));
+    dealSeeded(11);
+    const int stock = table->stockPile;
+    for (int d = 0; d < c.deals; ++d) {
+      Move* chain = table->callClickMove(top(stock));
+      ASSERT_NE(chain, nullptr);
+      freeChain(chain);
+    }
+    const std::uint64_t before = key();
+    ASSERT_NE(pile(c.a)->count, pile(c.b)->count);  // swapping them changes the table
+    swapPiles(c.a, c.b);
+    EXPECT_EQ(key() == before, c.same);
+  }
+}
+
 }  // namespace

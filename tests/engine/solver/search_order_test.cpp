@@ -132,6 +132,10 @@ TEST(SearchOrder, AGamesOwnPlanFindsItsWinSoon) {
       // Won best first, where depth first goes down a poor line at length.
       {"Klondike", 72, 5000},
       {"Klondike", 91, 50000},
+      // Won down the first promising line, where best first alone wanders
+      // among tableau shuffles past any short budget.
+      {"Beleaguered Castle", 37, 5000},
+      {"Beleaguered Castle", 77, 20000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.game << " deal " << c.deal);
