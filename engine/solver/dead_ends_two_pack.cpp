@@ -51,12 +51,12 @@ class StuckCheck {
   bool anyStuck() {
     // Every card out of its foundation and the stock starts stuck: the
     // stock turns its cards whatever lies anywhere else.
-    stuckIn_.assign(static_cast<std::size_t>(s_.pileCount()), 0);
+    topStuck_.assign(static_cast<std::size_t>(s_.pileCount()), -1);
     for (int p = 0; p < s_.pileCount(); ++p)
       for (int k = 0; k < s_.cardCount(p); ++k) {
         const bool stuck = !isHome(p) && !inStock(p);
         stuck_[static_cast<std::size_t>(p)][static_cast<std::size_t>(k)] = stuck;
-        stuckIn_[static_cast<std::size_t>(p)] += stuck;
+        if (stuck) topStuck_[static_cast<std::size_t>(p)] = k;
       }
     for (bool freed = true; freed;) {
       freed = false;
@@ -65,7 +65,8 @@ class StuckCheck {
         for (int k = s_.cardCount(p) - 1; k >= 0; --k)
           if (isStuck({p, k}) && mayLeave({p, k})) {
             stuck_[static_cast<std::size_t>(p)][static_cast<std::size_t>(k)] = false;
-            --stuckIn_[static_cast<std::size_t>(p)];
+            int& top = topStuck_[static_cast<std::size_t>(p)];
+            while (top >= 0 && !isStuck({p, top})) --top;
             freed = true;
           }
     }
@@ -103,13 +104,11 @@ class StuckCheck {
     return ((targets & ToTableau) && inTableau(pile)) || ((targets & ToReserve) && inReserve(pile));
   }
 
-  // The highest stuck card over a place, or -1. The stock turns its cards
-  // one by one whatever lies over them.
+  // The highest stuck card over a place, or -1 (never in the stock, which
+  // turns its cards one by one whatever lies over them).
   int stuckAbove(const Where& w) const {
-    if (inStock(w.pile)) return -1;
-    for (int k = s_.cardCount(w.pile) - 1; k > w.index; --k)
-      if (isStuck({w.pile, k})) return k;
-    return -1;
+    const int top = topStuck_[static_cast<std::size_t>(w.pile)];
+    return top > w.index ? top : -1;
   }
   bool coveredByStuck(const Where& w) const { return stuckAbove(w) >= 0; }
 
@@ -127,7 +126,7 @@ class StuckCheck {
 
   bool emptyPileAmong(unsigned targets) const {
     for (int p = 0; p < s_.pileCount(); ++p)
-      if (isTarget(p, targets) && stuckIn_[static_cast<std::size_t>(p)] == 0) return true;
+      if (isTarget(p, targets) && topStuck_[static_cast<std::size_t>(p)] < 0) return true;
     return false;
   }
 
@@ -184,7 +183,7 @@ class StuckCheck {
   const SearchState& s_;
   std::array<std::array<Where, Copies>, 52> where_{};
   std::vector<std::vector<bool>> stuck_;
-  std::vector<int> stuckIn_;  // stuck cards by pile
+  std::vector<int> topStuck_;  // the highest stuck card of each pile, or -1
 };
 
 }  // namespace
