@@ -15,6 +15,7 @@
 #include "engine/solver/dead_ends_reno.h"
 #include "engine/solver/dead_ends_scorpion.h"
 #include "engine/solver/dead_ends_strategy.h"
+#include "engine/solver/dead_ends_two_pack.h"
 #include "games/game_def.h"
 
 namespace {
@@ -22,12 +23,14 @@ namespace {
 constexpr int AccordionGame = 0;
 constexpr int BakersGame = 3;
 constexpr int BouquetGame = 5;
+constexpr int ClubGame = 8;
 constexpr int RenoGame = 11;
 constexpr int GolfGame = 16;
 constexpr int IdiotGame = 18;
 constexpr int InterregnumGame = 19;
 constexpr int KlondikeGame = 20;
 constexpr int AgnesIGame = 21;
+constexpr int SevenDevilsGame = 29;
 constexpr int ScorpionGame = 34;
 constexpr int StrategyGame = 39;
 
@@ -45,6 +48,8 @@ bool cannotBeWon(int game, const SearchState& state, const std::atomic<bool>* st
     case InterregnumGame: return interregnumCardsFrozen(state);
     case PyramidGame: return pyramidCannotBeWon(state, PyramidPlayBudget, stop);
     case ScorpionGame: return scorpionLinksFrozen(state);
+    case ClubGame:
+    case SevenDevilsGame: return twoPackCardStuck(game, state);
     case StrategyGame: return strategyCannotBeWon(game, state, StrategyPlayBudget, stop);
     case KlondikeGame:
     case AgnesIGame:
