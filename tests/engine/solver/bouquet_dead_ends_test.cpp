@@ -96,8 +96,10 @@ TEST(FrozenBouquetInSearch, DealsAreDecided) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.deal);
     const std::string position = dealtPosition(findGame("Bouquet"), c.deal);
+    // Bounded by positions, so a busy machine cannot turn a verdict into Unknown.
     SolveBudget budget;
-    budget.time = std::chrono::seconds(60);
+    budget.time = std::chrono::minutes(15);
+    budget.positions = 200000;
     const SolveResult result = solvePosition(position, true, budget);
     EXPECT_EQ(result.verdict, c.verdict);
     if (result.verdict == Verdict::Won) {
