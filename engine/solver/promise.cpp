@@ -3,6 +3,7 @@
 #include "cards/pile.h"
 #include "engine/card_table.h"
 #include "engine/solver/dig_depth.h"
+#include "engine/solver/flip_flop_play_out.h"
 #include "engine/solver/search_plan.h"
 #include "engine/solver/waste_piles.h"
 #include "engine/solver/waste_play_out.h"
@@ -85,5 +86,5 @@ int promise(const SearchState& s, const CardTable& t, WastePlayOutMemo* memo) {
          w.reserveCard * reserved + w.rooted * rooted +
          (w.dig != 0 ? w.dig * cardsAboveNextHome(s, t) : 0) +
          (w.buried != 0 ? w.buried * buriedWasteCards(t.gameIndex, s) : 0) +
-         (w.playOut != 0 ? w.playOut * wastePlayOutHome(t.gameIndex, s, memo) : 0);
+         (w.playOut != 0 ? w.playOut * (wastePlayOutHome(t.gameIndex, s, memo) + flipFlopPlayOutHome(t.gameIndex, s, memo)) : 0);
 }

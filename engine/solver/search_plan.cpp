@@ -42,6 +42,10 @@ constexpr PromiseWeights Bouquet{10, 10, 0, 3, 0, 0, -3, 0, -20, -3};
 // take their cards, soonest on top.
 constexpr PromiseWeights WastePiles{10, 10, 0, 3, 0, 0, 0, 0, 0, 0, -8, 100};
 
+// Flip-Flop: as there, what the position plays out to counts most; the
+// columns keep no order worth weighing of their own.
+constexpr PromiseWeights ColumnsPlayOut{10, 10, 0, 3, 0, 0, 0, 0, 0, 0, 0, 100};
+
 // Idiot: a deal covers every pile, so whatever can be cleared or moved onto
 // an empty pile first is tried before the next four cards come.
 constexpr PromiseWeights Discarding{10, 10, 0, 3, 0, 0, 0, 6};
@@ -120,7 +124,7 @@ constexpr std::array<SearchPlan, GameCount> plans{{
     {Best, Building},     // Scorpion
     {Best, Building},     // Spider
     {Best, SuitRuns},     // Will-o-Wisp
-    {Deep, Common},       // Flip-Flop
+    {LineBest, ColumnsPlayOut}, // Flip-Flop
     {LineBest, WastePiles}, // Sir Tommy
     {Deep, Common},       // Strategy
     {Deep, Common},       // Sultan
