@@ -60,18 +60,31 @@ struct PlayOut {
     return h | 1;  // 0 marks an empty slot
   }
 
-  // The foundation that takes the card now, or -1.
-  int takes(int card) const {
+  // The foundation that takes each card now, or -1: worked out afresh for
+  // the cards a foundation's step concerns, as the play-out asks often.
+  std::array<std::int8_t, 52> taker{};
+  int takerOf(int card) const {
     for (int f = 0; f < Foundations; ++f)
       if (next[f] == rankOf(card) && (suit[f] == suitOf(card) || (suit[f] < 0 && rankOf(card) == 0))) return f;
     return -1;
   }
+  void reckonTakers() {
+    for (int c = 0; c < 52; ++c) taker[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(takerOf(c));
+  }
   bool goHome(int card) {
-    const int f = takes(card);
+    const int f = taker[static_cast<std::size_t>(card)];
     if (f < 0) return false;
+    const bool wasEmpty = suit[f] < 0;
     suit[f] = static_cast<std::int8_t>(suitOf(card));
     ++next[f];
     ++home;
+    // Only the card itself and the next of its suit change hands, but for
+    // an empty foundation that took its Ace: then no longer any Ace.
+    if (wasEmpty) reckonTakers();
+    else {
+      taker[static_cast<std::size_t>(card)] = static_cast<std::int8_t>(takerOf(card));
+      if (rankOf(card) < 12) taker[static_cast<std::size_t>(card + 4)] = static_cast<std::int8_t>(takerOf(card + 4));
+    }
     return true;
   }
   // How many cards of its suit go home before a foundation takes the card.
@@ -215,6 +228,7 @@ int flipFlopPlayOutHome(int game, const SearchState& s, WastePlayOutMemo* memo) 
     }
     o.height[c] = n;
   }
+  o.reckonTakers();
   o.underBarred = s.passes(def.stockPile) != 0;
   o.lookAhead = s.cardCount(def.stockPile) <= DeepLookCards ? LookAheadLevels + 1 : LookAheadLevels;
   for (int k = 0; k < s.cardCount(def.stockPile) && k < Cards; ++k)
