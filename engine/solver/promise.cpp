@@ -4,6 +4,7 @@
 #include "engine/card_table.h"
 #include "engine/solver/corners_play_out.h"
 #include "engine/solver/dig_depth.h"
+#include "engine/solver/flip_flop_play_out.h"
 #include "engine/solver/search_plan.h"
 #include "engine/solver/waste_piles.h"
 #include "engine/solver/waste_play_out.h"
@@ -86,5 +87,7 @@ int promise(const SearchState& s, const CardTable& t, WastePlayOutMemo* memo) {
          w.reserveCard * reserved + w.rooted * rooted +
          (w.dig != 0 ? w.dig * cardsAboveNextHome(s, t) : 0) +
          (w.buried != 0 ? w.buried * buriedWasteCards(t.gameIndex, s) : 0) +
-         (w.playOut != 0 ? w.playOut * (wastePlayOutHome(t.gameIndex, s, memo) + cornersPlayOutHome(t.gameIndex, s, memo)) : 0);
+         (w.playOut != 0 ? w.playOut * (wastePlayOutHome(t.gameIndex, s, memo) + cornersPlayOutHome(t.gameIndex, s, memo) +
+                                        flipFlopPlayOutHome(t.gameIndex, s, memo))
+                         : 0);
 }

@@ -49,6 +49,10 @@ constexpr PromiseWeights WastePiles{10, 10, 0, 3, 0, 0, 0, 0, 0, 0, -8, 100};
 // equals, room to work in and runs built down the tableau.
 constexpr PromiseWeights CornersPlayOut{10, 10, 0, 3, 2, 1, 0, 0, 0, 0, 0, 100};
 
+// Flip-Flop: as in Calculation, what the position plays out to counts most; the
+// columns keep no order worth weighing of their own.
+constexpr PromiseWeights ColumnsPlayOut{10, 10, 0, 3, 0, 0, 0, 0, 0, 0, 0, 100};
+
 // Idiot: a deal covers every pile, so whatever can be cleared or moved onto
 // an empty pile first is tried before the next four cards come.
 constexpr PromiseWeights Discarding{10, 10, 0, 3, 0, 0, 0, 6};
@@ -127,7 +131,7 @@ constexpr std::array<SearchPlan, GameCount> plans{{
     {Best, Building},     // Scorpion
     {Best, Building},     // Spider
     {Best, SuitRuns},     // Will-o-Wisp
-    {Deep, Common},       // Flip-Flop
+    {LineBest, ColumnsPlayOut}, // Flip-Flop
     {LineBest, WastePiles}, // Sir Tommy
     {Deep, Common},       // Strategy
     {Deep, Common},       // Sultan

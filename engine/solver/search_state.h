@@ -47,6 +47,7 @@ class SearchState {
   int pileCount() const { return pileCount_; }
   int cardCount(int pile) const { return head(pile).length; }
   std::uint8_t card(int pile, int k) const { return bytes_[static_cast<size_t>(head(pile).start + k)]; }
+  int passes(int pile) const { return head(pile).passes; }
   int score() const { return score_; }
   int turnCount() const { return turnCount_; }
 
