@@ -11,6 +11,7 @@
 #include "games/game_def.h"
 #include "games/pyramid_selection.h"
 #include "engine/solver/canonical_groups.h"
+#include "engine/solver/joined_piles_scrooge.h"
 #include "engine/solver/paired_piles.h"
 #include "engine/solver/suit_blind.h"
 #include "engine/solver/talon_klondike.h"
@@ -261,6 +262,7 @@ std::uint64_t SearchState::keyOfWords(int game, std::uint64_t* words) const {
   const bool stockEmpty = stock >= 0 && stock < pileCount_ && head(stock).length == 0;
   for (const PileGroup& g : canonicalGroups(game, stockEmpty))
     if (g.first >= 0 && g.last < pileCount_) std::sort(words + g.first, words + g.last + 1);
+  sortJoinedPiles(game, stockEmpty, words, pileCount_);
   // Interchangeable pairs: each pair's two words as one, in their order.
   if (const PairedPiles pairs = pairedPiles(game); pairs.count > 1 && pairs.first + pairs.count + pairs.offset <= pileCount_) {
     std::uint64_t* const partners = words + pairs.first + pairs.offset;
