@@ -11,6 +11,7 @@
 #include "games/game_def.h"
 #include "games/pyramid_selection.h"
 #include "engine/solver/canonical_groups.h"
+#include "engine/solver/colours_only.h"
 #include "engine/solver/joined_piles_scrooge.h"
 #include "engine/solver/paired_piles.h"
 #include "engine/solver/suit_blind.h"
@@ -245,6 +246,13 @@ std::uint64_t SearchState::pileWord(int game, int pile) const {
     for (int k = 0; k < h.length; ++k)
       ranks[static_cast<size_t>(k)] = suitBlindByte(bytes_[static_cast<size_t>(h.start + k)]);
     return pileHash(counters, ranks.data(), h.length);
+  }
+  if (onlyColoursDecidePlay(game)) {
+    // Cards by rank and colour where no rule reads more of a suit.
+    std::array<std::uint8_t, PileCardCapacity> colours;
+    for (int k = 0; k < h.length; ++k)
+      colours[static_cast<size_t>(k)] = colourOnlyByte(bytes_[static_cast<size_t>(h.start + k)]);
+    return pileHash(counters, colours.data(), h.length);
   }
   return pileHash(counters, bytes_.data() + h.start, h.length);
 }
