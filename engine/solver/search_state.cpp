@@ -11,6 +11,8 @@
 #include "games/game_def.h"
 #include "games/pyramid_selection.h"
 #include "engine/solver/canonical_groups.h"
+#include "engine/solver/colours_only.h"
+#include "engine/solver/joined_piles_scrooge.h"
 #include "engine/solver/paired_piles.h"
 #include "engine/solver/suit_blind.h"
 #include "engine/solver/talon_klondike.h"
@@ -245,6 +247,13 @@ std::uint64_t SearchState::pileWord(int game, int pile) const {
       ranks[static_cast<size_t>(k)] = suitBlindByte(bytes_[static_cast<size_t>(h.start + k)]);
     return pileHash(counters, ranks.data(), h.length);
   }
+  if (onlyColoursDecidePlay(game)) {
+    // Cards by rank and colour where no rule reads more of a suit.
+    std::array<std::uint8_t, PileCardCapacity> colours;
+    for (int k = 0; k < h.length; ++k)
+      colours[static_cast<size_t>(k)] = colourOnlyByte(bytes_[static_cast<size_t>(h.start + k)]);
+    return pileHash(counters, colours.data(), h.length);
+  }
   return pileHash(counters, bytes_.data() + h.start, h.length);
 }
 
@@ -264,6 +273,7 @@ std::uint64_t SearchState::keyOfWords(int game, std::uint64_t* words) const {
   if (stock >= 0 && stock < pileCount_)
     if (const PileGroup g = undealtPiles(game, head(stock).length); g.first >= 0 && g.last < pileCount_)
       std::sort(words + g.first, words + g.last + 1);
+  sortJoinedPiles(game, stockEmpty, words, pileCount_);
   // Interchangeable pairs: each pair's two words as one, in their order.
   if (const PairedPiles pairs = pairedPiles(game); pairs.count > 1 && pairs.first + pairs.count + pairs.offset <= pileCount_) {
     std::uint64_t* const partners = words + pairs.first + pairs.offset;

@@ -62,6 +62,8 @@ TEST_F(CanonicalGroups, PilesPlayedAlikeCompareAsOneAndOnlyThose) {
       {"Scrooge", false, 8, 9, false},     // a building pile stays apart from a column
       {"Scrooge", true, 1, 4, true},       // cells alike once the stock is dealt
       {"Scrooge", true, 4, 5, false},      // a cell stays apart from a building pile
+      {"Scrooge", false, 1, 9, false},     // a cell the stock deals onto stays apart from a column
+      {"Scrooge", true, 2, 11, true},      // ... and joins the columns once it is dealt
       {"Sultan", false, 11, 18, true},     // one-card cells any card may fill
       {"Sultan", false, 3, 8, true},       // foundations, the Ace of hearts' among them
       {"Sultan", false, 7, 10, true},      // ... on either side of the centre pile

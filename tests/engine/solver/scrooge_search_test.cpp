@@ -12,10 +12,12 @@ namespace {
 
 // Deals the building piles take whole within a count of positions, so a
 // busy machine cannot run them out of time: each win found replays from the
-// deal, the building piles and columns searched in any order they lie.
+// deal, the building piles and columns searched in any order they lie, the
+// cells among the columns once the stock is dealt, and cards of one rank
+// and colour taken as one.
 TEST(ScroogeSearch, DealsAreWonAndTheirWinsReplay) {
   const int scrooge = findGame("Scrooge");
-  for (const std::uint32_t deal : {5u, 12u, 14u}) {
+  for (const std::uint32_t deal : {5u, 12u, 14u, 25u, 81u}) {
     SCOPED_TRACE(testing::Message() << "deal " << deal);
     const std::string start = dealtPosition(scrooge, deal);
     SolveBudget budget;

@@ -61,6 +61,35 @@ TEST_F(SearchStateKey, InterchangeablePilesCompareAsOne) {
   EXPECT_NE(key(), gaps);
 }
 
+// Where the rules read a suit only through its colour (Scrooge), two cards of
+// one rank and colour changing places leave the position as it was; cards
+// of another colour, or a game whose foundations go by suit, keep the two
+// positions apart.
+TEST_F(SearchStateKey, CardsAlikeButForSuitCompareAsOneWhereOnlyColoursPlay) {
+  constexpr int Hearts = 1, Diamonds = 2, Spades = 3;  // the red suits, and a black one
+  const struct {
+    const char* game;
+    int pileA, pileB;
+    int otherSuit;  // of the card that changes places with the five of hearts
+    bool merged;
+  } cases[] = {
+      {"Scrooge", 9, 10, Diamonds, true},  {"Scrooge", 5, 12, Diamonds, true}, {"Scrooge", 9, 10, Spades, false},
+      {"Klondike", 2, 3, Diamonds, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.game << " piles " << c.pileA << " and " << c.pileB << " suit " << c.otherSuit);
+    selectEmpty(findGame(c.game));
+    lay(c.pileA, {{12, 0}, {4, Hearts}});
+    lay(c.pileB, {{1, 0}, {4, c.otherSuit}});
+    const std::uint64_t before = key();
+    Card* five = pile(c.pileA)->pop();
+    Card* other = pile(c.pileB)->pop();
+    pile(c.pileA)->push(other);
+    pile(c.pileB)->push(five);
+    EXPECT_EQ(key() == before, c.merged);
+  }
+}
+
 // A discard pile nothing leaves and whose rules read only its top card and
 // count plays on alike whatever order its buried cards lie in: one position.
 // Anywhere else (a waste a card comes back from, a foundation whose bottom
