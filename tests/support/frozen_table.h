@@ -14,9 +14,7 @@ class FrozenTable : public PlayedTable {
  protected:
   void clearFor(const char* game) {
     selectEmpty(findGame(game));
-    for (Bitmap* b :
-         {&table->backBuffer, &table->rowStrip, &table->columnStrip, &table->columnScratch, &table->rowScratch})
-      b->canvas().muted = true;
+    muteDrawing();
   }
   const GameDef& def() const { return gameDef(table->gameIndex); }
   bool dead() const { return cannotBeWon(table->gameIndex, SearchState::capture(*table)); }

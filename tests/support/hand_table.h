@@ -93,6 +93,11 @@ class HandTable : public ::testing::Test {
     table->endAnnounced = false;
     table->score = 0;
   }
+  // Nothing drawn: hand-laid end games are searched, never looked at.
+  void muteDrawing() {
+    for (Bitmap* b : {&table->backBuffer, &table->rowStrip, &table->columnStrip, &table->columnScratch, &table->rowScratch})
+      b->canvas().muted = true;
+  }
   Pile* pile(int index) const { return table->pile(index); }
   Card* top(int index) const { return pile(index)->count > 0 ? pile(index)->cards[pile(index)->count - 1] : nullptr; }
 

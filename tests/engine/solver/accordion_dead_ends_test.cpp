@@ -24,9 +24,7 @@ class AccordionDeadEnds : public PlayedTable {
   // still win.
   void layOut(const std::vector<CardSpec>& line, const std::vector<CardSpec>& stock) {
     selectEmpty(AccordionGame);
-    for (Bitmap* b : {&table->backBuffer, &table->rowStrip, &table->columnStrip, &table->columnScratch,
-                      &table->rowScratch})
-      b->canvas().muted = true;
+    muteDrawing();
     const std::size_t left = line.size() > 5 ? line.size() - 5 : 0;
     for (std::size_t i = 0; i < line.size(); ++i)
       lay(i < left ? LeftPile : FirstPlace + static_cast<int>(i - left), {line[i]});

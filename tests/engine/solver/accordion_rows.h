@@ -19,9 +19,7 @@ class AccordionRows : public PlayedTable {
   void layOut(const std::vector<hand::CardSpec>& line, const std::vector<hand::CardSpec>& stock) {
     using namespace hand;
     selectEmpty(AccordionGame);
-    for (Bitmap* b : {&table->backBuffer, &table->rowStrip, &table->columnStrip, &table->columnScratch,
-                      &table->rowScratch})
-      b->canvas().muted = true;
+    muteDrawing();
     const std::size_t left = line.size() > 5 ? line.size() - 5 : 0;
     for (std::size_t i = 0; i < line.size(); ++i)
       lay(i < left ? LeftPile : FirstPlace + static_cast<int>(i - left), {line[i]});

@@ -30,9 +30,7 @@ class PyramidDeadEnds : public PlayedTable {
   void clear() {
     selectEmpty(PyramidGame);
     pyramidSelection = 0;
-    for (Bitmap* b : {&table->backBuffer, &table->rowStrip, &table->columnStrip, &table->columnScratch,
-                      &table->rowScratch})
-      b->canvas().muted = true;
+    muteDrawing();
   }
   bool dead() const { return cannotBeWon(PyramidGame, SearchState::capture(*table)); }
 
@@ -110,9 +108,7 @@ class WaitingDeadEnds : public PlayedTable {
  protected:
   void clear(int game) {
     selectEmpty(game);
-    for (Bitmap* b : {&table->backBuffer, &table->rowStrip, &table->columnStrip, &table->columnScratch,
-                      &table->rowScratch})
-      b->canvas().muted = true;
+    muteDrawing();
   }
   bool dead() const { return cannotBeWon(table->gameIndex, SearchState::capture(*table)); }
   int tableau(int k) const { return gameDef(table->gameIndex).tableau.first + k; }

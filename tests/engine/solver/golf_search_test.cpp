@@ -32,9 +32,7 @@ class GolfPlayOut : public PlayedTable {
   }
   void clear() {
     selectEmpty(findGame("Golf"));
-    for (Bitmap* b : {&table->backBuffer, &table->rowStrip, &table->columnStrip, &table->columnScratch,
-                      &table->rowScratch})
-      b->canvas().muted = true;
+    muteDrawing();
   }
   bool dead(std::int64_t budget = GolfPlayBudget) const {
     return golfCannotBeWon(SearchState::capture(*table), budget);

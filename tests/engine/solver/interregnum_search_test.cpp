@@ -27,9 +27,7 @@ class InterregnumTable : public PlayedTable {
  protected:
   void clear() {
     selectEmpty(findGame("Interregnum"));
-    for (Bitmap* b : {&table->backBuffer, &table->rowStrip, &table->columnStrip, &table->columnScratch,
-                      &table->rowScratch})
-      b->canvas().muted = true;
+    muteDrawing();
   }
   // Pair k: its indicator of that rank and `height` cards on its foundation
   // from the rank above it up; at 13 the indicator lies on top, face down.

@@ -30,9 +30,7 @@ class BuriedCards : public PlayedTable {
     selectEmpty(game);
     // Klondike's deal turns three cards a click.
     table->turnCount = game == findGame("Klondike") ? 3 : 1;
-    for (Bitmap* b : {&table->backBuffer, &table->rowStrip, &table->columnStrip, &table->columnScratch,
-                      &table->rowScratch})
-      b->canvas().muted = true;
+    muteDrawing();
   }
   const GameDef& def() const { return gameDef(table->gameIndex); }
   bool dead() const { return cannotBeWon(table->gameIndex, SearchState::capture(*table)); }

@@ -36,9 +36,7 @@ class PyramidPlayOut : public PlayedTable {
   void clear() {
     selectEmpty(PyramidGame);
     pyramidSelection = 0;
-    for (Bitmap* b : {&table->backBuffer, &table->rowStrip, &table->columnStrip, &table->columnScratch,
-                      &table->rowScratch})
-      b->canvas().muted = true;
+    muteDrawing();
   }
   bool dead(std::int64_t budget = PyramidPlayBudget) const {
     return pyramidCannotBeWon(SearchState::capture(*table), budget);

@@ -28,9 +28,7 @@ class RenoStuckCards : public PlayedTable {
  protected:
   void clear() {
     selectEmpty(findGame("Reno"));
-    for (Bitmap* b : {&table->backBuffer, &table->rowStrip, &table->columnStrip, &table->columnScratch,
-                      &table->rowScratch})
-      b->canvas().muted = true;
+    muteDrawing();
   }
   const GameDef& def() const { return gameDef(table->gameIndex); }
   bool dead() const { return cannotBeWon(table->gameIndex, SearchState::capture(*table)); }

@@ -25,9 +25,7 @@ class FrozenLinks : public PlayedTable {
  protected:
   void clear() {
     selectEmpty(ScorpionGame);
-    for (Bitmap* b : {&table->backBuffer, &table->rowStrip, &table->columnStrip, &table->columnScratch,
-                      &table->rowScratch})
-      b->canvas().muted = true;
+    muteDrawing();
   }
   bool dead() const { return cannotBeWon(ScorpionGame, SearchState::capture(*table)); }
   // Lays the piles given and every card not laid in the stock, which deals

@@ -26,9 +26,7 @@ class StrategyHomeOrderTest : public PlayedTable {
   }
   void clear() {
     selectEmpty(findGame("Strategy"));
-    for (Bitmap* b : {&table->backBuffer, &table->rowStrip, &table->columnStrip, &table->columnScratch,
-                      &table->rowScratch})
-      b->canvas().muted = true;
+    muteDrawing();
   }
   const GameDef& def() const { return gameDef(table->gameIndex); }
   // Every card of a suit below the lowest one laid goes home first; `stock`

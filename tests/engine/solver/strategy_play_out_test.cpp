@@ -32,9 +32,7 @@ class StrategyPlayOutTest : public PlayedTable {
   }
   void clear() {
     selectEmpty(findGame("Strategy"));
-    for (Bitmap* b : {&table->backBuffer, &table->rowStrip, &table->columnStrip, &table->columnScratch,
-                      &table->rowScratch})
-      b->canvas().muted = true;
+    muteDrawing();
   }
   const GameDef& def() const { return gameDef(table->gameIndex); }
   int tableau(int k) const { return def().tableau.first + k; }
