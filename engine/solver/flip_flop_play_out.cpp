@@ -17,7 +17,12 @@ constexpr int Columns = 6, Foundations = 8, Cards = 104, Never = 99;
 // shallower from each. A level costs as much again as there are cards to
 // come, so the second is looked only with few enough cards left.
 constexpr int LookAheadLevels = 1;
-constexpr int DeepLookCards = 50;
+constexpr int DeepLookCards = 56;
+// How many columns a look two levels deep plays on from in full: the rule's
+// own and those the rule alone plays out best from. The others seldom turn
+// out best, and passing them by makes the look cheap enough to start it
+// with more cards to come.
+constexpr int DeepColumns = 3;
 
 int plain(std::uint8_t byte) { return (byte & ~SearchState::FaceDownBit) % 52; }
 int rankOf(int card) { return card / 4; }
@@ -120,25 +125,42 @@ struct PlayOut {
     }
     return fit >= 0 ? fit : empty >= 0 ? empty : latest;
   }
-  int layAndPlayOn(int c) const {
+  int layAndPlayOn(int c, int levels) const {
     PlayOut o = *this;
-    o.lookAhead = lookAhead - 1;
+    o.lookAhead = levels;
     o.column[c][o.height[c]++] = static_cast<std::int8_t>(o.waste);
     o.waste = -1;
     return o.run();
   }
   // The turned card tried on every column (one empty column standing for
   // all) and played on from there: the column that plays out best, the
-  // rule's own choice among equals, and what it takes home.
+  // rule's own choice among equals, and what it takes home. Looking two
+  // levels or more ahead, the columns are first played on by the rule
+  // alone, and only the rule's own column and the few that did best so
+  // are looked at as deep as asked.
   std::pair<int, int> bestColumn() const {
     const int usual = columnFor(waste);
-    std::pair<int, int> best{usual, layAndPlayOn(usual)};
+    std::array<int, Columns> tried{};
+    int count = 0;
     bool emptyTried = height[usual] == 0;
-    for (int c = 0; c < Columns && best.second < Cards; ++c) {
+    for (int c = 0; c < Columns; ++c) {
       if (c == usual || (height[c] == 0 && emptyTried)) continue;
       emptyTried = emptyTried || height[c] == 0;
-      const int h = layAndPlayOn(c);
-      if (h > best.second) best = {c, h};
+      tried[count++] = c;
+    }
+    if (lookAhead >= 2 && count > DeepColumns - 1) {
+      std::array<int, Columns> quick{};
+      for (int i = 0; i < count; ++i) {
+        quick[tried[i]] = layAndPlayOn(tried[i], 0);
+        if (quick[tried[i]] == Cards) return {tried[i], Cards};
+      }
+      std::stable_sort(tried.begin(), tried.begin() + count, [&](int x, int y) { return quick[x] > quick[y]; });
+      count = DeepColumns - 1;
+    }
+    std::pair<int, int> best{usual, layAndPlayOn(usual, lookAhead - 1)};
+    for (int i = 0; i < count && best.second < Cards; ++i) {
+      const int h = layAndPlayOn(tried[i], lookAhead - 1);
+      if (h > best.second) best = {tried[i], h};
     }
     return best;
   }

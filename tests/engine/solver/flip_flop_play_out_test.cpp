@@ -80,25 +80,46 @@ TEST_F(FlipFlopPlayOut, ColumnsTurnUnderOnlyWhileTheyMay) {
 // keeps it: every position plays out to what it plays out to with no memo.
 // A key that left out part of a position (the cards to come, a column's
 // cards turned under, how far the play-out looks) would answer for another.
+// The lines start from the deal, where the play-out looks one level ahead,
+// and from a position with few cards left in the stock, where it looks two
+// levels ahead and plays on in full from a few columns only.
 TEST(FlipFlopPlayOutMemo, AnswersAsAPlayOutWithoutOne) {
   const int game = findGame("Flip-Flop");
-  OwnTable own(game);
-  CardTable& table = own.table();
-  table.numberDecks(3);
-  table.newDeal();
-  CardPool pool(table);
-  const SearchState start = SearchState::capture(table);
-  WastePlayOutMemo memo;
-  std::mt19937 random(3);
-  for (int line = 0; line < 3; ++line) {
-    start.restore(table, pool);
-    for (int step = 0; step < 12; ++step) {
-      const SearchState s = SearchState::capture(table);
-      ASSERT_EQ(flipFlopPlayOutHome(game, s, &memo), flipFlopPlayOutHome(game, s)) << "line " << line << " step " << step;
+  const struct {
+    const char* what;
+    int stockAtMost;
+    int steps;
+  } cases[] = {
+      {"from the deal", 96, 12},
+      {"with few cards to come", 40, 6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    OwnTable own(game);
+    CardTable& table = own.table();
+    table.numberDecks(3);
+    table.newDeal();
+    CardPool pool(table);
+    std::mt19937 random(3);
+    const auto playAny = [&] {
       std::vector<PositionMove> moves = listMoves(table, pool);
       std::erase_if(moves, [](const PositionMove& m) { return m.outcome != 0; });
-      if (moves.empty()) break;
+      if (moves.empty()) return false;
       moves[random() % moves.size()].after.restore(table, pool);
+      return true;
+    };
+    const int stockPile = gameDef(game).stockPile;
+    while (SearchState::capture(table).cardCount(stockPile) > c.stockAtMost) ASSERT_TRUE(playAny());
+    const SearchState start = SearchState::capture(table);
+    WastePlayOutMemo memo;
+    for (int line = 0; line < 3; ++line) {
+      start.restore(table, pool);
+      for (int step = 0; step < c.steps; ++step) {
+        const SearchState s = SearchState::capture(table);
+        ASSERT_EQ(flipFlopPlayOutHome(game, s, &memo), flipFlopPlayOutHome(game, s))
+            << "line " << line << " step " << step;
+        if (!playAny()) break;
+      }
     }
   }
 }
