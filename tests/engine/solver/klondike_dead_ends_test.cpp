@@ -213,29 +213,33 @@ TEST_F(BuriedCards, NoEndGameJudgedDeadCanBeWon) {
 TEST_F(BuriedCards, NoAgnesReserveEndGameJudgedDeadCanBeWon) {
   std::mt19937 random(17);
   JudgedPositions judged;
-  for (int round = 0; round < 300; ++round) {
+  for (int round = 0; round < 500; ++round) {
     SCOPED_TRACE(round);
     clear(AgnesIIGame);
     const int base = static_cast<int>(random() % 13);
     std::array<int, 4> heights{};
     std::vector<CardSpec> left;
+    // A black suit and a red one left, the others home: each card has one
+    // card to go on, so that places run out often.
     do {
       left.clear();
-      for (int suit = 0; suit < 4; ++suit) {
-        heights[static_cast<size_t>(suit)] = 7 + static_cast<int>(random() % 7);
+      heights = {13, 13, 13, 13};
+      for (int suit : {Clubs, Diamonds}) {
+        heights[static_cast<size_t>(suit)] = 1 + static_cast<int>(random() % 12);
         for (int d = heights[static_cast<size_t>(suit)]; d < 13; ++d) left.push_back({(base + d) % 13, suit});
       }
     } while (left.size() > 12 || left.size() < 6);
     layFoundations(base, heights);
     std::shuffle(left.begin(), left.end(), random);
     for (CardSpec c : left) {
-      const int where = static_cast<int>(random() % 3);
-      if (where == 0) {
+      // Two in five to the stock, two to the reserve, one to the tableau.
+      const int where = static_cast<int>(random() % 5);
+      if (where < 2) {
         lay(def().stockPile, {c});
-      } else if (where == 1) {
+      } else if (where < 4) {
         lay(def().reserve.first + static_cast<int>(random() % 3), {c});
       } else {
-        lay(def().tableau.first + static_cast<int>(random() % 3), {c});
+        lay(def().tableau.first + static_cast<int>(random() % 2), {c});
       }
     }
     judged.check(*table, dead());
