@@ -41,6 +41,9 @@ struct Waiting {
   bool overLower = false;  // over a lower card of its suit in its own pile
   bool placeReady = false;  // a talon card with a place that needs nothing moved first
   bool stuck = true;
+  // A reserve card: whether it may yet be laid on the tableau, where alone
+  // it takes a card.
+  bool reachesTableau = false;
 };
 
 class StuckCheck {
@@ -65,6 +68,10 @@ class StuckCheck {
     // Agnes II's reserve row gives up only its top card, to the tableau or home.
     if (def_.reserve.first >= 0)
       for (int p = def_.reserve.first; p <= def_.reserve.last; ++p) gather(p, false);
+    // Its stock deals onto the reserve, from which each card must still
+    // find a place on the tableau to take one: such a card is waited on
+    // only for that, never stuck itself.
+    if (dealsToReserve()) gather(def_.stockPile, false);
     // A card is freed by a place to go no stuck card lies over, or, where
     // no lower card of its suit lies under it, by every lower card of its
     // suit being free to go home some time. The rest wait on one another
@@ -76,6 +83,10 @@ class StuckCheck {
         Waiting& w = waiting_[static_cast<std::size_t>(i)];
         if (w.stuck && (!(w.overLower || lowerHeld(byteAt(w.at.pile, w.at.index))) || someFreePlace(w))) {
           w.stuck = false;
+          freed = true;
+        }
+        if (!w.reachesTableau && passesReserve(w.at.pile) && someFreePlace(w)) {
+          w.reachesTableau = true;
           freed = true;
         }
       }
@@ -93,6 +104,13 @@ class StuckCheck {
   bool faceUp(int pile, int k) const { return !(s_.card(pile, k) & SearchState::FaceDownBit); }
   int distance(int byte) const { return (byte / 4 - base_ + 13) % 13; }
   bool isFoundation(int pile) const { return pile >= def_.foundations.first && pile <= def_.foundations.last; }
+  bool isReserve(int pile) const {
+    return def_.reserve.first >= 0 && pile >= def_.reserve.first && pile <= def_.reserve.last;
+  }
+  bool dealsToReserve() const { return game_ == AgnesIIGame && def_.stockPile >= 0; }
+  // Piles whose cards take no card but on the tableau: the reserve, and a
+  // stock that deals onto it.
+  bool passesReserve(int pile) const { return isReserve(pile) || (dealsToReserve() && pile == def_.stockPile); }
 
   // Whether `upper` lies on `lower` as a run the tableau lets move.
   bool links(int upper, int lower) const {
@@ -117,7 +135,13 @@ class StuckCheck {
   bool coveredByStuck(const Where& place) const {
     if (place.pile == TalonRow) return talon_[static_cast<std::size_t>(place.index)].stuck;
     if (place.pile == EmptyPile) return !somePileMayEmpty();
-    return highest_[static_cast<std::size_t>(place.pile)] > place.index;
+    if (highest_[static_cast<std::size_t>(place.pile)] > place.index) return true;
+    // The reserve takes no card: a card there is a place only once laid on
+    // the tableau, which it never is while each of its own places is shut.
+    // (One met free in the gathering has a place that needs nothing first.)
+    if (!passesReserve(place.pile)) return false;
+    const int i = waitingAt_[static_cast<std::size_t>(byteAt(place.pile, place.index))];
+    return i >= 0 && !waiting_[static_cast<std::size_t>(i)].reachesTableau;
   }
   // A pile lies empty only once every card it holds has left, so never
   // while a stuck card lies in it; Klondike deals no card onto an empty pile.
@@ -159,7 +183,7 @@ class StuckCheck {
       if (!suitFits(rules_, byte % 4, suit)) continue;
       const Where at = where_[static_cast<std::size_t>(rank * 4 + suit)];
       if (at.pile == NoPile || isFoundation(at.pile)) continue;  // foundations never give a card back
-      if (at.pile == pile) {
+      if (at.pile == pile && pile != def_.stockPile) {
         if (at.index < foot) continue;  // under the run itself
         if (at.index > top) return false;  // over the card: it may go and come back on top elsewhere
         continue;
@@ -170,7 +194,7 @@ class StuckCheck {
         w.places[static_cast<std::size_t>(w.placeCount++)] = {TalonRow, row};
         continue;
       }
-      if (!onTableauOrReserve(at.pile)) return false;  // still in the stock
+      if (!onTableauOrReserve(at.pile) && !passesReserve(at.pile)) return false;  // still in the stock
       w.places[static_cast<std::size_t>(w.placeCount++)] = at;
     }
     return true;
@@ -194,9 +218,10 @@ class StuckCheck {
       w.at = {pile, k};
       w.placeCount = 0;
       w.overLower = low < d;
-      w.stuck = true;
+      w.stuck = pile != def_.stockPile;
       if (d < low) low = d;
-      if (placesOf(pile, k, runs, w)) ++waitingCount_;
+      w.reachesTableau = false;
+      if (placesOf(pile, k, runs, w)) waitingAt_[static_cast<std::size_t>(byte)] = waitingCount_++;
     }
   }
 
@@ -302,6 +327,7 @@ class StuckCheck {
     return rows;
   }
   std::array<Waiting, 52> waiting_;
+  std::array<int, 52> waitingAt_ = filledRows();  // by card, its place among waiting_, or -1
   std::array<int, MaxPiles> highest_;
   int waitingCount_ = 0;
 };

@@ -14,4 +14,7 @@
 // lost. Klondike's talon cards are of the set too: one leaves from the
 // waste's top only, and comes up there only at the turns its place in the
 // talon allows, until a card before it, or the card after it, has left.
+// Agnes II's reserve, and the stock that deals onto it, take no card: a card
+// there is a place to lay one on only once it has itself been laid on the
+// tableau, which it never is while every place it could go is shut.
 bool klondikeCardStuck(int game, const SearchState& state);

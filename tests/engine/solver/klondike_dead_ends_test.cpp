@@ -136,6 +136,23 @@ TEST_F(BuriedCards, ACardThatCanGoNowhereOverALowerOneOfItsSuitIsSeen) {
        {{1, {{Three, Hearts}, {Six, Spades}, {Five, Hearts}}}}, true},
       {"Agnes II: a black Six on the tableau takes it", AgnesIIGame, Ace,
        {{1, {{Three, Hearts}, {Five, Hearts}}}, {8, {{Six, Spades}}}}, false},
+      // The reserve and the stock take no card: a black Six there carries
+      // the Five only once laid on a red Seven of the tableau, and the one
+      // red Seven not home lies under the Five.
+      {"Agnes II: the black Sixes of the reserve find no red Seven", AgnesIIGame, Ace,
+       {{8, {{Seven, Diamonds}, {Three, Diamonds}, {Five, Diamonds}}}, {1, {{Six, Spades}}}, {2, {{Six, Clubs}}}}, true},
+      {"Agnes II: a red Seven on the tableau takes a black Six of the reserve", AgnesIIGame, Ace,
+       {{8, {{Three, Diamonds}, {Five, Diamonds}}}, {9, {{Seven, Diamonds}}}, {1, {{Six, Spades}}}, {2, {{Six, Clubs}}}},
+       false},
+      {"Agnes II: the black Sixes still to be dealt find no red Seven", AgnesIIGame, Ace,
+       {{8, {{Seven, Diamonds}, {Three, Diamonds}, {Five, Diamonds}}}, {0, {{Six, Spades}, {Six, Clubs}}}}, true},
+      {"Agnes II: a black Six still to be dealt finds a red Seven on the tableau", AgnesIIGame, Ace,
+       {{8, {{Three, Diamonds}, {Five, Diamonds}}}, {9, {{Seven, Diamonds}}}, {0, {{Six, Spades}, {Six, Clubs}}}}, false},
+      // The red Seven lies in the reserve too, but over the black Eight it
+      // needs; the Eight leaving first lets the Seven follow it.
+      {"Agnes II: a black Six rides on a red Seven that reaches the tableau", AgnesIIGame, Ace,
+       {{8, {{Three, Diamonds}, {Five, Diamonds}}}, {9, {{Eight, Spades}}}, {1, {{Seven, Diamonds}}}, {2, {{Six, Clubs}}}},
+       false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -188,6 +205,47 @@ TEST_F(BuriedCards, NoEndGameJudgedDeadCanBeWon) {
     EXPECT_GT(judged.dead, 0);
     EXPECT_GT(judged.won, 0);
   }
+}
+
+// Agnes II end games with most cards in the reserve and the stock, which
+// take no card: none judged dead can be won by any line of play, and the
+// judgement is not idle.
+TEST_F(BuriedCards, NoAgnesReserveEndGameJudgedDeadCanBeWon) {
+  std::mt19937 random(17);
+  JudgedPositions judged;
+  for (int round = 0; round < 500; ++round) {
+    SCOPED_TRACE(round);
+    clear(AgnesIIGame);
+    const int base = static_cast<int>(random() % 13);
+    std::array<int, 4> heights{};
+    std::vector<CardSpec> left;
+    // A black suit and a red one left, the others home: each card has one
+    // card to go on, so that places run out often.
+    do {
+      left.clear();
+      heights = {13, 13, 13, 13};
+      for (int suit : {Clubs, Diamonds}) {
+        heights[static_cast<size_t>(suit)] = 1 + static_cast<int>(random() % 12);
+        for (int d = heights[static_cast<size_t>(suit)]; d < 13; ++d) left.push_back({(base + d) % 13, suit});
+      }
+    } while (left.size() > 12 || left.size() < 6);
+    layFoundations(base, heights);
+    std::shuffle(left.begin(), left.end(), random);
+    for (CardSpec c : left) {
+      // Two in five to the stock, two to the reserve, one to the tableau.
+      const int where = static_cast<int>(random() % 5);
+      if (where < 2) {
+        lay(def().stockPile, {c});
+      } else if (where < 4) {
+        lay(def().reserve.first + static_cast<int>(random() % 3), {c});
+      } else {
+        lay(def().tableau.first + static_cast<int>(random() % 2), {c});
+      }
+    }
+    judged.check(*table, dead());
+  }
+  EXPECT_GT(judged.dead, 0);
+  EXPECT_GT(judged.won, 0);
 }
 
 // Klondike's talon turns three cards a press: which of its cards come up
