@@ -2,6 +2,7 @@
 
 #include "cards/pile.h"
 #include "engine/card_table.h"
+#include "engine/solver/corners_buried.h"
 #include "engine/solver/corners_play_out.h"
 #include "engine/solver/dig_depth.h"
 #include "engine/solver/flip_flop_play_out.h"
@@ -82,12 +83,13 @@ int promise(const SearchState& s, const CardTable& t, WastePlayOutMemo* memo) {
       if ((c & 3) == (below & 3) && rank + 1 == (below >> 2)) ++suited;
     }
   }
+  const int playedHome = w.playOut != 0 ? wastePlayOutHome(t.gameIndex, s, memo) + cornersPlayOutHome(t.gameIndex, s, memo) +
+                                              flipFlopPlayOutHome(t.gameIndex, s, memo)
+                                        : 0;
   return w.score * s.score() + w.home * home + w.faceDown * faceDown + w.emptyPile * empty + w.built * built +
          w.suited * suited + w.blocking * blocking + w.stock * stock + w.unsorted * unsorted +
          w.reserveCard * reserved + w.rooted * rooted +
          (w.dig != 0 ? w.dig * cardsAboveNextHome(s, t) : 0) +
-         (w.buried != 0 ? w.buried * buriedWasteCards(t.gameIndex, s) : 0) +
-         (w.playOut != 0 ? w.playOut * (wastePlayOutHome(t.gameIndex, s, memo) + cornersPlayOutHome(t.gameIndex, s, memo) +
-                                        flipFlopPlayOutHome(t.gameIndex, s, memo))
-                         : 0);
+         (w.buried != 0 ? w.buried * (buriedWasteCards(t.gameIndex, s) + cornersBuriedCards(t.gameIndex, s, playedHome)) : 0) +
+         w.playOut * playedHome;
 }

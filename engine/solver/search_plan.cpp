@@ -45,9 +45,12 @@ constexpr PromiseWeights Bouquet{10, 10, 0, 3, 0, 0, -3, 0, -20, -3};
 // take their cards, soonest on top.
 constexpr PromiseWeights WastePiles{10, 10, 0, 3, 0, 0, 0, 0, 0, 0, -8, 100};
 
-// Corners: what a position plays out to by a simple rule counts most; among
-// equals, room to work in and runs built down the tableau.
-constexpr PromiseWeights CornersPlayOut{10, 10, 0, 3, 2, 1, 0, 0, 0, 0, 0, 100};
+// Corners: what a position plays out to by a simple rule counts most, and
+// until that play-out wins, each card lying over a sooner one of its suit
+// (the ranks counted from the base card) weighs about as much against it,
+// since the simple rule seldom digs such cards out; among equals, room to
+// work in and runs built down the tableau.
+constexpr PromiseWeights CornersPlayOut{10, 10, 0, 3, 2, 1, 0, 0, 0, 0, -100, 100};
 
 // Flip-Flop: as in Calculation, what the position plays out to counts most; the
 // columns keep no order worth weighing of their own.

@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/solver/corners_buried.h"
 #include "engine/solver/corners_play_out.h"
 #include "engine/solver/position_moves.h"
 #include "engine/solver/solver.h"
@@ -222,6 +223,39 @@ TEST_F(CornersSearch, PlayOutHomeOnlyWhereAWinIs) {
   EXPECT_GT(playedHome, 0);
 }
 
+// Hand-laid positions: a card counts once for each card of its suit beneath
+// it in the waste or a tableau pile that its foundation takes sooner, the
+// ranks counted from the base card and wrapping past the King. Counting
+// from the Ace, mixing the suits, or leaving the waste out shows here.
+TEST_F(CornersSearch, BuriedCardsCountFromTheBaseRank) {
+  const struct {
+    const char* what;
+    int base;  // the rank of the base card on the first foundation, or -1 for none yet
+    std::vector<PileCards> piles;
+    int buried;
+  } cases[] = {
+      {"an Ace over its King, on a base of Two", Two, {{Waste, {{King, Spades}, {Ace, Spades}}}}, 1},
+      {"a King over its Ace, on a base of Two", Two, {{Tableau, {{Ace, Spades}, {King, Spades}}}}, 0},
+      {"a Queen over its Ace, on a base of King", King, {{Tableau + 2, {{Ace, Clubs}, {Queen, Clubs}}}}, 1},
+      {"a Four over its Five, on a base of Five", Five, {{Tableau + 1, {{Five, Hearts}, {Four, Hearts}}}}, 1},
+      {"other suits beneath", Two, {{Tableau, {{Three, Hearts}, {Four, Clubs}, {Nine, Spades}}}}, 0},
+      {"a card over two sooner ones counts twice", Two, {{Tableau + 4, {{Three, Spades}, {Four, Spades}, {Nine, Spades}}}}, 3},
+      {"waste and tableau add up", Two,
+       {{Waste, {{Three, Clubs}, {Eight, Clubs}}}, {Tableau + 3, {{Four, Diamonds}, {Jack, Diamonds}}}}, 2},
+      {"the stock left out", Two, {{Stock, {{Three, Spades}, {Nine, Spades}}}}, 0},
+      {"no base card yet", -1, {{Waste, {{King, Spades}, {Ace, Spades}}}}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    clear();
+    if (c.base >= 0) lay(FirstFoundation, {{c.base, Diamonds}});
+    for (const PileCards& p : c.piles) lay(p.pile, p.cards);
+    const SearchState s = SearchState::capture(*table);
+    EXPECT_EQ(cornersBuriedCards(table->gameIndex, s, 40), c.buried);
+    EXPECT_EQ(cornersBuriedCards(table->gameIndex, s, 52), 0) << "where the play-out wins, its line digs them out";
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -264,7 +298,7 @@ namespace {
 // sent home alone and the piles keyed alike: the line it gives replays to a
 // win on a table of its own.
 TEST(CornersSearchDeals, WonDealsReplayToAWin) {
-  for (const std::uint32_t deal : {2u, 3u, 6u, 7u, 10u, 30u}) {
+  for (const std::uint32_t deal : {2u, 3u, 6u, 7u, 10u, 30u, 32u, 64u, 83u}) {
     SCOPED_TRACE(deal);
     const std::string position = dealtPosition(findGame("Corners"), deal);
     SolveBudget budget;
