@@ -82,13 +82,18 @@ constexpr PromiseWeights OnePass{10, 10, -10, 3, 2, 1, -3, 3};
 
 // Scrooge: every card ends on the building piles (the reserve range); a card
 // taken out of a column into a cell (the foundation range) is a step on, but
-// still has to find its place there, and an emptied column is room to work
-// in. A card on a pile climbing from an Ace weighs most: a win needs every
-// pile to climb from one, so a card laid on a higher base must come off
-// again. The score is left out: it grows each time a card comes back onto a
-// building pile, so shuffling cards would look like progress. After the best
-// line, a fresh look from the start finds more wins than going on from it.
-constexpr PromiseWeights BuildingPiles{0, 2, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 4, 20};
+// still has to find its place there. An empty column or building pile is the
+// room runs are shifted through one card at a time, and weighs more than a
+// card laid on a building pile. Building wraps from King to Ace, so a pile may
+// climb from any base and no win needs one to start at an Ace; a card on a
+// pile climbing from one still weighs most, as leaning towards one kind of
+// pile keeps the search from trying every base alike, and the sample deals
+// are decided more often so. The score is left out: it grows each time a card
+// comes back onto a building pile, so shuffling cards would look like
+// progress. Best first over the whole budget: the wins and the losses left
+// open each take most of the budget's positions in one look, which a line
+// and then a fresh look, each with half of it, cannot give them.
+constexpr PromiseWeights BuildingPiles{0, 2, 0, 6, 0, 0, 0, 0, 0, 0, 0, 0, 4, 20};
 
 constexpr SearchOrder Deep = SearchOrder::DepthFirst, Best = SearchOrder::BestFirst,
                       LineBest = SearchOrder::LineThenBest, LineFresh = SearchOrder::LineThenFresh;
@@ -123,7 +128,7 @@ constexpr std::array<SearchPlan, GameCount> plans{{
     {Best, Building},     // Miss Milligan
     {LineBest, Common},   // Polyandry
     {Deep, Common},       // Pyramid
-    {LineFresh, BuildingPiles}, // Scrooge
+    {Best, BuildingPiles}, // Scrooge
     {Deep, Building},     // Seahaven Towers (wide)
     {Deep, Building},     // Seahaven Towers (narrow)
     {Best, Building},     // Seven Devils

@@ -17,7 +17,7 @@ namespace {
 // and colour taken as one.
 TEST(ScroogeSearch, DealsAreWonAndTheirWinsReplay) {
   const int scrooge = findGame("Scrooge");
-  for (const std::uint32_t deal : {5u, 12u, 14u, 25u, 81u}) {
+  for (const std::uint32_t deal : {5u, 6u, 14u, 30u, 84u}) {
     SCOPED_TRACE(testing::Message() << "deal " << deal);
     const std::string start = dealtPosition(scrooge, deal);
     SolveBudget budget;
