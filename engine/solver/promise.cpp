@@ -7,6 +7,7 @@
 #include "engine/solver/dig_depth.h"
 #include "engine/solver/flip_flop_play_out.h"
 #include "engine/solver/search_plan.h"
+#include "engine/solver/terrace_play_out.h"
 #include "engine/solver/waste_piles.h"
 #include "engine/solver/waste_play_out.h"
 #include "rules/rules.h"
@@ -36,6 +37,24 @@ int rootedRun(const SearchState& s, int i, int rules) {
   int k = 1;
   while (k < n && fitsOn(s.card(i, k), s.card(i, k - 1), rules)) ++k;
   return k;
+}
+
+// How far the stock and waste have been played through: each card turned
+// from the stock and each played off the waste is a step on, and a
+// redeal, counting as all the cards turned once more, no step back.
+int cardsTurned(const SearchState& s, const CardTable& t) {
+  if (t.stockPile < 0) return 0;
+  int cards = 0;
+  for (int i = 0; i < s.pileCount(); ++i) cards += s.cardCount(i);
+  const int stock = s.cardCount(t.stockPile), waste = t.wasteFirst >= 0 ? s.cardCount(t.wasteFirst) : 0;
+  return s.passes(t.stockPile) * cards + 2 * (cards - stock) - waste;
+}
+
+// The cards the game's own play-out takes home; each play-out gives 0 for
+// the games it is not written for.
+int playOutHome(int game, const SearchState& s, WastePlayOutMemo* memo) {
+  return wastePlayOutHome(game, s, memo) + cornersPlayOutHome(game, s, memo) + flipFlopPlayOutHome(game, s, memo) +
+         terracePlayOutHome(game, s, memo);
 }
 
 }  // namespace
@@ -83,12 +102,11 @@ int promise(const SearchState& s, const CardTable& t, WastePlayOutMemo* memo) {
       if ((c & 3) == (below & 3) && rank + 1 == (below >> 2)) ++suited;
     }
   }
-  const int playedHome = w.playOut != 0 ? wastePlayOutHome(t.gameIndex, s, memo) + cornersPlayOutHome(t.gameIndex, s, memo) +
-                                              flipFlopPlayOutHome(t.gameIndex, s, memo)
-                                        : 0;
+  const int playedHome = w.playOut != 0 ? playOutHome(t.gameIndex, s, memo) : 0;
   return w.score * s.score() + w.home * home + w.faceDown * faceDown + w.emptyPile * empty + w.built * built +
          w.suited * suited + w.blocking * blocking + w.stock * stock + w.unsorted * unsorted +
          w.reserveCard * reserved + w.rooted * rooted +
+         (w.turned != 0 ? w.turned * cardsTurned(s, t) : 0) +
          (w.dig != 0 ? w.dig * cardsAboveNextHome(s, t) : 0) +
          (w.buried != 0 ? w.buried * (buriedWasteCards(t.gameIndex, s) + cornersBuriedCards(t.gameIndex, s, playedHome)) : 0) +
          w.playOut * playedHome;

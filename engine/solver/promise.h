@@ -18,9 +18,10 @@ struct PromiseWeights {
   int dig = 0;         // per card above the next card of a suit its foundation takes
   int unsorted = 0;    // per tableau card above a lower card of any suit
   int buried = 0;      // per waste-pile card above one a foundation takes sooner (buriedWasteCards)
-  int playOut = 0;     // per card home once a simple rule plays the position out (wastePlayOutHome, flipFlopPlayOutHome)
+  int playOut = 0;     // per card home once a simple rule plays the position out (wastePlayOutHome, flipFlopPlayOutHome, terracePlayOutHome)
   int reserveCard = 0; // per card on a reserve pile
   int rooted = 0;      // per reserve card in the run its pile's rules build up from an Ace at the bottom
+  int turned = 0;      // per card turned from the stock or played off the waste, a pass counting as all the cards
 };
 
 // The weights of a game by its index (the common ones for an unknown index).

@@ -56,6 +56,12 @@ constexpr PromiseWeights CornersPlayOut{10, 10, 0, 3, 2, 1, 0, 0, 0, 0, -100, 10
 // columns keep no order worth weighing of their own.
 constexpr PromiseWeights ColumnsPlayOut{10, 10, 0, 3, 0, 0, 0, 0, 0, 0, 0, 100};
 
+// Terrace: what the position plays out to counts most; among equals, the
+// stock and waste played on: moves across the columns that change nothing
+// the play-out sees would otherwise hold the line up without end. Room to
+// work in is left to the play-out, which weighs it as it plays.
+constexpr PromiseWeights TerracePlayOut{10, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100, 0, 0, 1};
+
 // Idiot: a deal covers every pile, so whatever can be cleared or moved onto
 // an empty pile first is tried before the next four cards come.
 constexpr PromiseWeights Discarding{10, 10, 0, 3, 0, 0, 0, 6};
@@ -143,7 +149,7 @@ constexpr std::array<SearchPlan, GameCount> plans{{
     {LineBest, WastePiles}, // Sir Tommy
     {Deep, Common},       // Strategy
     {Deep, Common},       // Sultan
-    {Best, Building},     // Terrace
+    {LineBest, TerracePlayOut}, // Terrace
 }};
 
 }  // namespace
