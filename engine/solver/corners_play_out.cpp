@@ -143,15 +143,10 @@ struct PlayOut {
   int run() {
     // Every position this line waits at plays out to what the line ends
     // with: they are kept for the play-outs that come by them again.
-    std::array<std::uint64_t, 53> waits{};
-    int waited = 0;
-    const auto ends = [&](int h) {
-      for (int i = 0; i < waited; ++i) memo->keep(waits[static_cast<std::size_t>(i)], h);
-      return h;
-    };
+    WaitedPositions<53> waits(memo);
     for (;;) {
       settle();
-      if (stockLeft == 0) return memo ? ends(home) : home;
+      if (stockLeft == 0) return waits.ends(home);
       const int card = stock[static_cast<std::size_t>(--stockLeft)];
       if (wait(card) == 0) {
         goHome(card);
@@ -160,14 +155,11 @@ struct PlayOut {
       int p = placeFor(card);
       if (lookAhead > 0) {
         if (memo) {
-          const std::uint64_t k = key(card);
-          int known = 0;
-          if (memo->find(k, known)) return ends(known);
-          if (waited < 53) waits[static_cast<std::size_t>(waited++)] = k;
+          if (int known = 0; waits.known(key(card), known)) return waits.ends(known);
         }
         int homeBest = 0;
         p = bestPlace(card, homeBest);
-        if (homeBest == 52) return memo ? ends(52) : 52;
+        if (homeBest == 52) return waits.ends(52);
       }
       push(p, card);
     }

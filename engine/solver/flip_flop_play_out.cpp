@@ -192,12 +192,7 @@ struct PlayOut {
   int run() {
     // Every position this line waits at plays out to what the line ends
     // with: they are kept for the play-outs that come by them again.
-    std::array<std::uint64_t, Cards + 1> waits{};
-    int waited = 0;
-    const auto ends = [&](int h) {
-      for (int i = 0; i < waited; ++i) memo->keep(waits[static_cast<std::size_t>(i)], h);
-      return h;
-    };
+    WaitedPositions<Cards + 1> waits(memo);
     for (;;) {
       sendHome();
       if (waste >= 0 && goHome(waste)) {
@@ -206,22 +201,19 @@ struct PlayOut {
       }
       if (waste >= 0) {
         if (memo && lookAhead > 0) {
-          const std::uint64_t k = key();
-          int known = 0;
-          if (memo->find(k, known)) return ends(known);
-          if (waited <= Cards) waits[static_cast<std::size_t>(waited++)] = k;
+          if (int known = 0; waits.known(key(), known)) return waits.ends(known);
         }
         int c = columnFor(waste);
         if (lookAhead) {
           const auto [columnBest, homeBest] = bestColumn();
           // A shallower play-out clears the table from here: so does this one.
-          if (homeBest == Cards) return ends(Cards);
+          if (homeBest == Cards) return waits.ends(Cards);
           c = columnBest;
         }
         column[c][height[c]++] = static_cast<std::int8_t>(waste);
         waste = -1;
       }
-      if (stockLeft == 0) return ends(playOutColumns());
+      if (stockLeft == 0) return waits.ends(playOutColumns());
       waste = stock[--stockLeft];
     }
   }

@@ -211,25 +211,17 @@ struct PlayOut {
     }
     // Every position this line waits at plays out to what the line ends
     // with: they are kept for the play-outs that come by them again.
-    std::array<std::uint64_t, 2 * Cards + 2> waits{};
-    int waited = 0;
-    const auto ends = [&](int h) {
-      for (int i = 0; i < waited; ++i) memo->keep(waits[static_cast<std::size_t>(i)], h);
-      return h;
-    };
+    WaitedPositions<2 * Cards + 2> waits(memo);
     for (;;) {
       settle();
       if (memo && (wasteLeft > 0 || stockLeft == 0)) {
-        const std::uint64_t k = key();
-        int known = 0;
-        if (memo->find(k, known)) return ends(known);
-        if (waited < static_cast<int>(waits.size())) waits[static_cast<std::size_t>(waited++)] = k;
+        if (int known = 0; waits.known(key(), known)) return waits.ends(known);
       }
       if (stockLeft == 0 && wasteLeft == 0) {
         // Stock and waste spent: the terrace's cards may go onto the columns.
-        if (terraceLeft == 0) return ends(home);
+        if (terraceLeft == 0) return waits.ends(home);
         const int c = choose(false, true);
-        if (c < 0) return ends(home);
+        if (c < 0) return waits.ends(home);
         lay(terrace, terraceLeft, c);
         continue;
       }
@@ -241,7 +233,7 @@ struct PlayOut {
           continue;
         }
       }
-      if (!turn()) return ends(home);
+      if (!turn()) return waits.ends(home);
     }
   }
   // The next card turned, or the one redeal; false once no card can be turned.

@@ -163,12 +163,7 @@ struct PlayOut {
   int run() {
     // Every position this line waits at plays out to what the line ends
     // with: they are kept for the play-outs that come by them again.
-    std::array<std::uint64_t, 53> waits{};
-    int waited = 0;
-    const auto ends = [&](int h) {
-      for (int i = 0; i < waited; ++i) memo->keep(waits[static_cast<std::size_t>(i)], h);
-      return h;
-    };
+    WaitedPositions<53> waits(memo);
     for (;;) {
       for (bool moved = true; moved;) {
         moved = false;
@@ -178,23 +173,20 @@ struct PlayOut {
       }
       if (waste >= 0) {
         if (memo && lookAhead > 0) {
-          const std::uint64_t k = key();
-          int known = 0;
-          if (memo->find(k, known)) return ends(known);
-          if (waited < 53) waits[static_cast<std::size_t>(waited++)] = k;
+          if (int known = 0; waits.known(key(), known)) return waits.ends(known);
         }
         reckon();  // the waits as the cards just sent home leave them
         int p = pileFor(waste);
         if (lookAhead) {
           const auto [pileBest, homeBest] = bestPile();
           // A shallower play-out wins from here: so does this one.
-          if (homeBest == 52) return ends(52);
+          if (homeBest == 52) return waits.ends(52);
           p = pileBest;
         }
         pile[p][height[p]++] = static_cast<std::int8_t>(waste);
         waste = -1;
       }
-      if (stockLeft == 0) return ends(home);
+      if (stockLeft == 0) return waits.ends(home);
       waste = stock[--stockLeft];
     }
   }

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -24,6 +26,31 @@ class WastePlayOutMemo {
     std::int8_t home = 0;
   };
   std::vector<Slot> slots_;
+};
+
+// The positions one play-out line waits at, up to N of them: each plays out
+// to what the line ends with, so each is kept in the memo with it then.
+template <std::size_t N>
+class WaitedPositions {
+ public:
+  explicit WaitedPositions(WastePlayOutMemo* memo) : memo_(memo) {}
+  // Whether the memo knows what `key` plays out to (then in `home`); if not
+  // the position is noted for the line's end.
+  bool known(std::uint64_t key, int& home) {
+    if (memo_->find(key, home)) return true;
+    if (count_ < N) keys_[count_++] = key;
+    return false;
+  }
+  // The line ended with `home` cards home: every position noted is kept so.
+  int ends(int home) {
+    for (std::size_t i = 0; i < count_; ++i) memo_->keep(keys_[i], home);
+    return home;
+  }
+
+ private:
+  WastePlayOutMemo* memo_;
+  std::array<std::uint64_t, N> keys_{};
+  std::size_t count_ = 0;
 };
 
 // Calculation and Sir Tommy: how many cards end up home when the position is
