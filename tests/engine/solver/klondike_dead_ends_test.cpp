@@ -14,6 +14,7 @@
 #include "engine/solver/position_moves.h"
 #include "engine/solver/solver.h"
 #include "games/game_def.h"
+#include "support/every_order.h"
 #include "support/exhaustive_search.h"
 #include "support/played_table.h"
 #include "support/solved_deals.h"
@@ -348,17 +349,8 @@ TEST(BuriedCardsInSearch, DealsAreDecidedAlikeInEveryOrder) {
   };
   for (const auto& c : cases) {
     const std::string position = dealtPosition(findGame(c.game), c.deal);
-    for (SearchOrder order : {SearchOrder::DepthFirst, SearchOrder::BestFirst, SearchOrder::LineThenBest,
-                              SearchOrder::LineThenFresh}) {
-      SCOPED_TRACE(testing::Message() << c.game << " deal " << c.deal << " order " << static_cast<int>(order));
-      SolveBudget budget;
-      budget.time = std::chrono::seconds(60);
-      const SolveResult result = solvePositionInOrder(position, true, budget, order);
-      EXPECT_EQ(result.verdict, c.verdict);
-      if (result.verdict == Verdict::Won) {
-        EXPECT_TRUE(replaysToAWin(position, result.moves));
-      }
-    }
+    SCOPED_TRACE(testing::Message() << c.game << " deal " << c.deal);
+    expectInEveryOrder(position, c.verdict);
   }
 }
 

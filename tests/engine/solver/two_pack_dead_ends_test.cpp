@@ -11,6 +11,7 @@
 #include "engine/solver/dead_ends.h"
 #include "engine/solver/solver.h"
 #include "games/game_def.h"
+#include "support/every_order.h"
 #include "support/exhaustive_search.h"
 #include "support/played_table.h"
 #include "support/solved_deals.h"
@@ -184,13 +185,8 @@ namespace {
 TEST(TwoPackStuckCardsInSearch, DealsAreProvenLostInEveryOrder) {
   for (const std::uint32_t deal : {33u, 64u}) {
     const std::string position = dealtPosition(findGame("Seven Devils"), deal);
-    for (SearchOrder order : {SearchOrder::DepthFirst, SearchOrder::BestFirst, SearchOrder::LineThenBest,
-                              SearchOrder::LineThenFresh}) {
-      SCOPED_TRACE(testing::Message() << "deal " << deal << " order " << static_cast<int>(order));
-      SolveBudget budget;
-      budget.time = std::chrono::seconds(60);
-      EXPECT_EQ(solvePositionInOrder(position, true, budget, order).verdict, Verdict::Lost);
-    }
+    SCOPED_TRACE(testing::Message() << "deal " << deal);
+    expectInEveryOrder(position, Verdict::Lost);
   }
 }
 
