@@ -14,8 +14,9 @@ constexpr int CornersGame = 9;
 constexpr int Waste = 0, Stacks = 6, Never = 99;
 // How deep the play-out looks before laying a turned card: 0 lays it by the
 // rule alone; each level tries every place and plays on one level shallower
-// from each.
-constexpr int LookAheadLevels = 1;
+// from each. Two levels guide the search to more wins in the same time than
+// one, though each position costs more; three cost more than they guide.
+constexpr int LookAheadLevels = 2;
 
 struct PlayOut {
   int base = 0;                // the rank the foundations start from

@@ -7,6 +7,7 @@
 #include "engine/solver/dead_ends_accordion.h"
 #include "engine/solver/dead_ends_bakers.h"
 #include "engine/solver/dead_ends_bouquet.h"
+#include "engine/solver/dead_ends_corners.h"
 #include "engine/solver/dead_ends_golf.h"
 #include "engine/solver/dead_ends_idiot.h"
 #include "engine/solver/dead_ends_interregnum.h"
@@ -24,6 +25,7 @@ constexpr int AccordionGame = 0;
 constexpr int BakersGame = 3;
 constexpr int BouquetGame = 5;
 constexpr int ClubGame = 8;
+constexpr int CornersGame = 9;
 constexpr int RenoGame = 11;
 constexpr int GolfGame = 16;
 constexpr int IdiotGame = 18;
@@ -42,6 +44,7 @@ bool cannotBeWon(int game, const SearchState& state, const std::atomic<bool>* st
     case AccordionGame: return accordionCannotBeWon(state, AccordionPlayBudget, stop);
     case BakersGame: return bakersCardsFrozen(state);
     case BouquetGame: return bouquetCardsFrozen(state);
+    case CornersGame: return cornersBaseGone(state);
     case RenoGame: return renoCardStuck(state);
     case GolfGame: return golfCannotBeWon(state, GolfPlayBudget, stop);
     case IdiotGame: return idiotCannotBeWon(state, idiotPlayBudget(state), stop);
