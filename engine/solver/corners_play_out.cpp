@@ -43,7 +43,7 @@ struct PlayOut {
 
   std::uint64_t key(int card) const {
     std::uint64_t h = 0x9e3779b97f4a7c15ULL;
-    auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 0xff51afd7ed558ccdULL, h ^= h >> 29; };
+    auto mix = [&h](std::uint64_t v) { mixPlayOutKey(h, v); };
     mix(static_cast<std::uint64_t>(lookAhead) << 24 | static_cast<std::uint64_t>(stockLeft) << 16 |
         static_cast<std::uint64_t>(card) << 8 | static_cast<std::uint64_t>(base));
     mix(static_cast<std::uint64_t>(homeOf[0]) | static_cast<std::uint64_t>(homeOf[1]) << 8 |

@@ -44,7 +44,7 @@ struct PlayOut {
   // being the same deal's, taken down to terraceLeft).
   std::uint64_t key() const {
     std::uint64_t h = 0x9e3779b97f4a7c15ULL;
-    auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 0xff51afd7ed558ccdULL, h ^= h >> 29; };
+    auto mix = [&h](std::uint64_t v) { mixPlayOutKey(h, v); };
     mix(static_cast<std::uint64_t>(lookAhead) << 24 | static_cast<std::uint64_t>(phase) << 16 |
         static_cast<std::uint64_t>(terraceLeft));
     std::uint64_t f = 0;

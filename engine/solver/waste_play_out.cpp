@@ -51,7 +51,7 @@ struct PlayOut {
   // stock being the same deal's, turned down to stockLeft).
   std::uint64_t key() const {
     std::uint64_t h = 0x9e3779b97f4a7c15ULL;
-    auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 0xff51afd7ed558ccdULL, h ^= h >> 29; };
+    auto mix = [&h](std::uint64_t v) { mixPlayOutKey(h, v); };
     mix(static_cast<std::uint64_t>(lookAhead) << 16 | static_cast<std::uint64_t>(stockLeft) << 8 |
         static_cast<std::uint64_t>(waste + 1) << 1 | (calculation ? 1 : 0));
     for (int f = 0; f < 4; ++f) mix(static_cast<std::uint64_t>(count[f]) << 8 | static_cast<std::uint64_t>(top[f] + 1));

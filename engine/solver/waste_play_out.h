@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 #include <cstddef>
-#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -27,6 +26,12 @@ class WastePlayOutMemo {
   };
   std::vector<Slot> slots_;
 };
+
+// One step of the hash the play-outs key their memo positions with.
+inline void mixPlayOutKey(std::uint64_t& h, std::uint64_t v) {
+  h = (h ^ v) * 0xff51afd7ed558ccdULL;
+  h ^= h >> 29;
+}
 
 // The positions one play-out line waits at, up to N of them: each plays out
 // to what the line ends with, so each is kept in the memo with it then.
