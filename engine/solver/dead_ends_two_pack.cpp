@@ -1,8 +1,9 @@
 #include "engine/solver/dead_ends_two_pack.h"
 
 #include <array>
-#include <vector>
+#include <bitset>
 
+#include "cards/pile.h"
 #include "games/game_def.h"
 
 namespace {
@@ -34,7 +35,6 @@ class StuckCheck {
  public:
   StuckCheck(int game, const SearchState& s) : game_(game), def_(gameDef(game)), s_(s) {
     for (int p = 0; p < s.pileCount(); ++p) {
-      stuck_.emplace_back(static_cast<std::size_t>(s.cardCount(p)), false);
       for (int k = 0; k < s.cardCount(p); ++k) {
         const int byte = byteAt(p, k);
         if (byte >= 52) continue;
@@ -51,7 +51,7 @@ class StuckCheck {
   bool anyStuck() {
     // Every card out of its foundation and the stock starts stuck: the
     // stock turns its cards whatever lies anywhere else.
-    topStuck_.assign(static_cast<std::size_t>(s_.pileCount()), -1);
+    topStuck_.fill(-1);
     for (int p = 0; p < s_.pileCount(); ++p)
       for (int k = 0; k < s_.cardCount(p); ++k) {
         const bool stuck = !isHome(p) && !inStock(p);
@@ -182,8 +182,9 @@ class StuckCheck {
   const GameDef& def_;
   const SearchState& s_;
   std::array<std::array<Where, Copies>, 52> where_{};
-  std::vector<std::vector<bool>> stuck_;
-  std::vector<int> topStuck_;  // the highest stuck card of each pile, or -1
+  // Fixed room, as the search asks this of every position it meets.
+  std::array<std::bitset<PileCardCapacity>, MaxPiles> stuck_{};
+  std::array<int, MaxPiles> topStuck_{};  // the highest stuck card of each pile, or -1
 };
 
 }  // namespace
