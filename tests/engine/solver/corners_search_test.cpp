@@ -18,6 +18,7 @@
 #include "engine/solver/own_table.h"
 #include "games/game_def.h"
 #include "support/exhaustive_search.h"
+#include "support/play_out_lines.h"
 #include "support/played_table.h"
 #include "support/solved_deals.h"
 
@@ -273,20 +274,8 @@ TEST(CornersPlayOutMemo, AnswersAsAPlayOutWithoutOne) {
     table.numberDecks(deal);
     table.newDeal();
     CardPool pool(table);
-    const SearchState start = SearchState::capture(table);
-    WastePlayOutMemo memo;
     std::mt19937 random(deal);
-    for (int line = 0; line < 12; ++line) {
-      start.restore(table, pool);
-      for (int step = 0; step < 60; ++step) {
-        const SearchState s = SearchState::capture(table);
-        ASSERT_EQ(cornersPlayOutHome(game, s, &memo), cornersPlayOutHome(game, s)) << "line " << line << " step " << step;
-        std::vector<PositionMove> moves = listMoves(table, pool);
-        std::erase_if(moves, [](const PositionMove& m) { return m.outcome != 0; });
-        if (moves.empty()) break;
-        moves[random() % moves.size()].after.restore(table, pool);
-      }
-    }
+    expectMemoAnswersAsNone(table, pool, cornersPlayOutHome, random, 12, 60);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/solver/solver.h"
 #include "engine/solver/waste_play_out.h"
 #include "games/game_def.h"
+#include "support/play_out_lines.h"
 #include "support/played_table.h"
 #include "support/solved_deals.h"
 
@@ -101,26 +102,10 @@ TEST(FlipFlopPlayOutMemo, AnswersAsAPlayOutWithoutOne) {
     table.newDeal();
     CardPool pool(table);
     std::mt19937 random(3);
-    const auto playAny = [&] {
-      std::vector<PositionMove> moves = listMoves(table, pool);
-      std::erase_if(moves, [](const PositionMove& m) { return m.outcome != 0; });
-      if (moves.empty()) return false;
-      moves[random() % moves.size()].after.restore(table, pool);
-      return true;
-    };
     const int stockPile = gameDef(game).stockPile;
-    while (SearchState::capture(table).cardCount(stockPile) > c.stockAtMost) ASSERT_TRUE(playAny());
-    const SearchState start = SearchState::capture(table);
-    WastePlayOutMemo memo;
-    for (int line = 0; line < 3; ++line) {
-      start.restore(table, pool);
-      for (int step = 0; step < c.steps; ++step) {
-        const SearchState s = SearchState::capture(table);
-        ASSERT_EQ(flipFlopPlayOutHome(game, s, &memo), flipFlopPlayOutHome(game, s))
-            << "line " << line << " step " << step;
-        if (!playAny()) break;
-      }
-    }
+    while (SearchState::capture(table).cardCount(stockPile) > c.stockAtMost)
+      ASSERT_TRUE(playAnyMove(table, pool, random));
+    expectMemoAnswersAsNone(table, pool, flipFlopPlayOutHome, random, 3, c.steps);
   }
 }
 

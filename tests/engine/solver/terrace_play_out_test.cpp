@@ -14,6 +14,7 @@
 #include "engine/solver/terrace_play_out.h"
 #include "engine/solver/waste_play_out.h"
 #include "games/game_def.h"
+#include "support/play_out_lines.h"
 #include "support/played_table.h"
 #include "support/solved_deals.h"
 
@@ -113,20 +114,8 @@ TEST(TerracePlayOutMemo, AnswersAsAPlayOutWithoutOne) {
   table.numberDecks(5);
   table.newDeal();
   CardPool pool(table);
-  const SearchState start = SearchState::capture(table);
-  WastePlayOutMemo memo;
   std::mt19937 random(3);
-  for (int line = 0; line < 3; ++line) {
-    start.restore(table, pool);
-    for (int step = 0; step < 12; ++step) {
-      const SearchState s = SearchState::capture(table);
-      ASSERT_EQ(terracePlayOutHome(game, s, &memo), terracePlayOutHome(game, s)) << "line " << line << " step " << step;
-      std::vector<PositionMove> moves = listMoves(table, pool);
-      std::erase_if(moves, [](const PositionMove& m) { return m.outcome != 0; });
-      if (moves.empty()) break;
-      moves[random() % moves.size()].after.restore(table, pool);
-    }
-  }
+  expectMemoAnswersAsNone(table, pool, terracePlayOutHome, random, 3, 12);
 }
 
 // Deals the search decided nothing in while weighing positions by their

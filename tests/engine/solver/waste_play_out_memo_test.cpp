@@ -11,6 +11,7 @@
 #include "engine/solver/search_state.h"
 #include "engine/solver/waste_play_out.h"
 #include "games/game_def.h"
+#include "support/play_out_lines.h"
 
 namespace {
 
@@ -32,21 +33,9 @@ TEST(WastePlayOutMemo, AnswersAsAPlayOutWithoutOne) {
     table.numberDecks(c.deal);
     table.newDeal();
     CardPool pool(table);
-    const SearchState start = SearchState::capture(table);
-    WastePlayOutMemo memo;
     std::mt19937 random(c.deal);
     // Lines that share their start and part from one another at random.
-    for (int line = 0; line < 3; ++line) {
-      start.restore(table, pool);
-      for (int step = 0; step < 30; ++step) {
-        const SearchState s = SearchState::capture(table);
-        ASSERT_EQ(wastePlayOutHome(game, s, &memo), wastePlayOutHome(game, s)) << "line " << line << " step " << step;
-        std::vector<PositionMove> moves = listMoves(table, pool);
-        std::erase_if(moves, [](const PositionMove& m) { return m.outcome != 0; });
-        if (moves.empty()) break;
-        moves[random() % moves.size()].after.restore(table, pool);
-      }
-    }
+    expectMemoAnswersAsNone(table, pool, wastePlayOutHome, random, 3, 30);
   }
 }
 
